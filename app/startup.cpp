@@ -1,0 +1,16 @@
+#include "startup.h"
+
+#include <QGuiApplication>
+
+namespace App {
+
+void prepareApplication()
+{
+    qunsetenv("QT_SCALE_FACTOR");
+    qunsetenv("QT_SCREEN_SCALE_FACTORS");
+    qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
+    QGuiApplication::setHighDpiScaleFactorRoundingPolicy(
+        Qt::HighDpiScaleFactorRoundingPolicy::Floor);
+}
+
+} // namespace App
