@@ -1,6 +1,6 @@
-#include "Unit1.h"
-#include "startup.h"
-#include "startupwarmup.h"
+#include "app/Unit1.h"
+#include "app/startup.h"
+#include "app/startupwarmup.h"
 
 #include <QApplication>
 

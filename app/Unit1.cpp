@@ -1,6 +1,6 @@
-#include "Unit1.h"
+#include "app/Unit1.h"
 
-#include "internalskins.h"
+#include "app/internalskins.h"
 
 #include "assets/assets.h"
 #include "controls/animation.h"

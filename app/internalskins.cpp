@@ -1,4 +1,4 @@
-#include "internalskins.h"
+#include "app/internalskins.h"
 
 #include "skin/korvanel/korvanelskin.h"
 

@@ -1,6 +1,6 @@
-#include "startupwarmup.h"
+#include "app/startupwarmup.h"
 
-#include "internalskins.h"
+#include "app/internalskins.h"
 
 #include "controls/skinpreloader.h"
 

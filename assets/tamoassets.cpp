@@ -2,11 +2,11 @@
 
 #include "assetsart.h"
 
+#include "tools/artkit/artkit.h"
+
 #include "skin/jpegcodec.h"
 
-#include <QBuffer>
-#include <QDir>
-#include <QFile>
+#include <QFileInfo>
 #include <QLinearGradient>
 #include <QPainter>
 
@@ -18,22 +18,6 @@ int fail(const QString &message)
 {
     std::fprintf(stderr, "tamo-assets: %s\n", qPrintable(message));
     return 1;
-}
-
-QByteArray pngBytes(const QImage &image)
-{
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.convertToFormat(QImage::Format_ARGB32).save(&buffer, "PNG");
-    return bytes;
-}
-
-bool writeFile(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly | QIODevice::Truncate)
-        && file.write(bytes) == bytes.size();
 }
 
 // Pictures as the window shows them: pictograms in 98 × 74 cells on a dark and a light ground,
@@ -92,26 +76,23 @@ int main(int argc, char **argv)
     if (args.size() == 2 && args[0] == QLatin1StringView("--sheet")) {
         QImage decoded;
         decoded.loadFromData(*photo, "JPEG");
-        if (!writeFile(args[1], pngBytes(contactSheet(decoded))))
-            return fail(QStringLiteral("cannot write %1").arg(args[1]));
+        const QFileInfo sheet(args[1]);
+        if (auto error = Art::writeFiles(
+                sheet.path(), { { sheet.fileName(), Art::pngBytes(contactSheet(decoded)) } }))
+            return fail(*error);
         return 0;
     }
     if (args.size() != 1)
         return fail(QStringLiteral("usage: tamo-assets OUTDIR | tamo-assets --sheet OUT.png"));
 
-    const QDir out(args[0]);
-    if (!out.exists() && !QDir().mkpath(out.path()))
-        return fail(QStringLiteral("cannot create %1").arg(out.path()));
-    QList<std::pair<QString, QByteArray>> files;
+    QList<Art::NamedFile> files;
     for (int i = 0; i < 5; ++i)
         files.append(
-            { QStringLiteral("toolbar%1.png").arg(i), pngBytes(Assets::toolbarPicture(i)) });
-    files.append({ QStringLiteral("userbadge.png"), pngBytes(Assets::userBadgeGlyph()) });
-    files.append({ QStringLiteral("weather.png"), pngBytes(Assets::weatherPicture()) });
+            { QStringLiteral("toolbar%1.png").arg(i), Art::pngBytes(Assets::toolbarPicture(i)) });
+    files.append({ QStringLiteral("userbadge.png"), Art::pngBytes(Assets::userBadgeGlyph()) });
+    files.append({ QStringLiteral("weather.png"), Art::pngBytes(Assets::weatherPicture()) });
     files.append({ QStringLiteral("phone.jpg"), *photo });
-    for (const auto &[name, bytes] : files) {
-        if (!writeFile(out.filePath(name), bytes))
-            return fail(QStringLiteral("cannot write %1").arg(out.filePath(name)));
-    }
+    if (auto error = Art::writeFiles(args[0], files))
+        return fail(*error);
     return 0;
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "firstframe.h"
+#include "app/firstframe.h"
 
 #include <QCoreApplication>
 #include <QWidget>

@@ -1,6 +1,6 @@
 #include "firstframereport.h"
 
-#include "startup.h"
+#include "app/startup.h"
 
 #include <QApplication>
 

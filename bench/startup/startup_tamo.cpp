@@ -1,8 +1,8 @@
 #include "firstframereport.h"
 
-#include "Unit1.h"
-#include "startup.h"
-#include "startupwarmup.h"
+#include "app/Unit1.h"
+#include "app/startup.h"
+#include "app/startupwarmup.h"
 
 #include <QApplication>
 

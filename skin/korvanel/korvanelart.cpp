@@ -4,14 +4,14 @@
 #include "extraart.h"
 #include "masterart.h"
 
+#include "tools/artkit/artkit.h"
+
 #include "skin/bmpcodec.h"
 #include "skin/jpegcodec.h"
 #include "skin/optionsfile.h"
 #include "skin/optionvalues.h"
 #include "skin/packedcontainer.h"
 
-#include <QBuffer>
-#include <QDir>
 #include <QFile>
 #include <QList>
 #include <QPainter>
@@ -180,15 +180,6 @@ std::optional<QString> paintMaster(const QList<Picture> &pictures, QImage &maste
     return std::nullopt;
 }
 
-QByteArray pngBytes(const QImage &image)
-{
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.convertToFormat(QImage::Format_ARGB32).save(&buffer, "PNG");
-    return bytes;
-}
-
 // Glow pictures follow the options: each big caption button names its glow entry and margin.
 std::optional<QString> paintGlows(
     const Skin::OptionsSection &global, const QList<Picture> &pictures, QHash<QString, QImage> &out)
@@ -227,15 +218,6 @@ std::optional<QString> paintGlows(
     return std::nullopt;
 }
 
-std::optional<QString> writeFile(
-    const QDir &directory, const QString &name, const QByteArray &bytes)
-{
-    QFile file(directory.filePath(name));
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size())
-        return QStringLiteral("cannot write %1: %2").arg(file.fileName(), file.errorString());
-    return std::nullopt;
-}
-
 } // namespace
 
 int main(int argc, char **argv)
@@ -243,10 +225,7 @@ int main(int argc, char **argv)
     if (argc != 3)
         return fail(QStringLiteral("usage: korvanel-art OPTIONS.ini OUTDIR"));
     const QString optionsPath = QString::fromLocal8Bit(argv[1]);
-    const QDir out(QString::fromLocal8Bit(argv[2]));
-    if (!out.exists() && !QDir().mkpath(out.path()))
-        return fail(QStringLiteral("cannot create %1").arg(out.path()));
-
+    const QString out = QString::fromLocal8Bit(argv[2]);
     QFile file(optionsPath);
     if (!file.open(QIODevice::ReadOnly))
         return fail(QStringLiteral("cannot read %1").arg(optionsPath));
@@ -277,19 +256,15 @@ int main(int argc, char **argv)
     QByteArray order;
     for (const char *entry : pictureEntries)
         order += QByteArray(entry) + '\n';
-    const QList<std::pair<QString, QByteArray>> files = {
+    QList<Art::NamedFile> files = {
         { QString::fromLatin1(Skin::optionsEntryName), Skin::writeOptionsFile(*options) },
         { QStringLiteral("Master copy.bmp"), Skin::encodeBmpCore(master) },
         { QStringLiteral("bg.jpg"), *jpeg },
         { QStringLiteral("ORDER"), order },
     };
-    for (const auto &[name, bytes] : files) {
-        if (auto error = writeFile(out, name, bytes))
-            return fail(*error);
-    }
-    for (auto it = pngs.cbegin(); it != pngs.cend(); ++it) {
-        if (auto error = writeFile(out, it.key(), pngBytes(it.value())))
-            return fail(*error);
-    }
+    for (auto it = pngs.cbegin(); it != pngs.cend(); ++it)
+        files.append({ it.key(), Art::pngBytes(it.value()) });
+    if (auto error = Art::writeFiles(out, files))
+        return fail(*error);
     return 0;
 }

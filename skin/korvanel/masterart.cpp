@@ -1,6 +1,6 @@
 #include "masterart.h"
 
-#include "artkit.h"
+#include "tools/artkit/artkit.h"
 
 #include <QLinearGradient>
 #include <QPainter>

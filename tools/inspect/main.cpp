@@ -2,10 +2,10 @@
 #include "scenedump.h"
 #include "screenconfig.h"
 
-#include "Unit1.h"
-#include "firstframe.h"
-#include "startup.h"
-#include "startupwarmup.h"
+#include "app/Unit1.h"
+#include "app/firstframe.h"
+#include "app/startup.h"
+#include "app/startupwarmup.h"
 
 #include <QApplication>
 #include <QEventLoop>

@@ -1,5 +1,5 @@
-#include "Unit1.h"
-#include "startup.h"
+#include "app/Unit1.h"
+#include "app/startup.h"
 
 #include "controls/animation.h"
 #include "controls/animationclock.h"

@@ -1,11 +1,16 @@
 #pragma once
 
+#include <QByteArray>
 #include <QColor>
 #include <QImage>
+#include <QList>
 #include <QPainterPath>
 #include <QRectF>
+#include <QString>
 
 #include <cstdint>
+#include <optional>
+#include <utility>
 
 class QPainter;
 
@@ -59,5 +64,14 @@ public:
 private:
     std::uint32_t m_state;
 };
+
+/// `image` as PNG bytes with 8-bit alpha.
+QByteArray pngBytes(const QImage &image);
+
+/// A generated file: its name and content.
+using NamedFile = std::pair<QString, QByteArray>;
+
+/// Writes `files` into the folder `directory`, creating it; the first failure, or nullopt.
+std::optional<QString> writeFiles(const QString &directory, const QList<NamedFile> &files);
 
 } // namespace Art

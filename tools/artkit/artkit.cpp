@@ -1,5 +1,8 @@
 #include "artkit.h"
 
+#include <QBuffer>
+#include <QDir>
+#include <QFile>
 #include <QLinearGradient>
 #include <QPainter>
 
@@ -123,6 +126,29 @@ double Lcg::next()
 {
     m_state = m_state * 1664525u + 1013904223u;
     return double(m_state >> 8) / double(1u << 24);
+}
+
+QByteArray pngBytes(const QImage &image)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.convertToFormat(QImage::Format_ARGB32).save(&buffer, "PNG");
+    return bytes;
+}
+
+std::optional<QString> writeFiles(const QString &directory, const QList<NamedFile> &files)
+{
+    const QDir out(directory);
+    if (!out.exists() && !QDir().mkpath(out.path()))
+        return QStringLiteral("cannot create %1").arg(out.path());
+    for (const auto &[name, bytes] : files) {
+        QFile file(out.filePath(name));
+        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)
+            || file.write(bytes) != bytes.size())
+            return QStringLiteral("cannot write %1: %2").arg(file.fileName(), file.errorString());
+    }
+    return std::nullopt;
 }
 
 } // namespace Art
