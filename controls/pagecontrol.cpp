@@ -1,5 +1,6 @@
 #include "pagecontrol.h"
 
+#include "pagecontrollayout.h"
 #include "tabsheet.h"
 
 #include <QChildEvent>
@@ -95,21 +96,10 @@ void PageControl::setTabHeight(int px)
 QRect PageControl::pageRect() const
 {
     const QList<TabSheet *> all = pages();
-    const bool anyTab = std::any_of(
+    const bool tabsShown = std::any_of(
         all.cbegin(), all.cend(), [](const TabSheet *p) { return p->isTabVisible(); });
-    if (!anyTab)
-        return rect();
-    switch (m_tabPosition) {
-    case Top:
-        return rect().adjusted(0, m_tabHeight, 0, 0);
-    case Bottom:
-        return rect().adjusted(0, 0, 0, -m_tabHeight);
-    case Left:
-        return rect().adjusted(m_tabHeight, 0, 0, 0);
-    case Right:
-        return rect().adjusted(0, 0, -m_tabHeight, 0);
-    }
-    return rect();
+    return PageControlLayout(rect(), PageControlLayout::Edge(m_tabPosition), m_tabHeight, tabsShown)
+        .pageRect();
 }
 
 void PageControl::layoutPages()

@@ -18,7 +18,7 @@ void Panel::setCaption(const QString &caption)
     invalidateSkin();
 }
 
-void Panel::paintContent(QPainter &painter, int state) const
+void Panel::paintContent(QPainter &painter, Skin::State state) const
 {
     if (m_caption.isEmpty())
         return;

@@ -19,7 +19,7 @@ public:
     void setCaption(const QString &caption);
 
 protected:
-    void paintContent(QPainter &painter, int state) const override;
+    void paintContent(QPainter &painter, Skin::State state) const override;
     bool hasContent() const override { return !m_caption.isEmpty(); }
 
 private:

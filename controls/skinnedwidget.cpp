@@ -59,24 +59,26 @@ int SkinnedWidget::sectionIndex() const
     return skin ? skin->indexOf(m_section.toLatin1()) : -1;
 }
 
-QColor SkinnedWidget::sectionFontColor(int state) const
+QColor SkinnedWidget::sectionFontColor(Skin::State state) const
 {
     const int index = sectionIndex();
     if (index < 0)
         return {};
     const Skin::SkinSection &section = m_manager->skin()->section(index);
-    if (!section.options.find(state >= 1 ? "HOTFONTCOLOR" : "FONTCOLOR"))
+    const bool hot = state != Skin::State::Normal;
+    if (!section.options.find(hot ? "HOTFONTCOLOR" : "FONTCOLOR"))
         return {};
-    return QColor::fromRgb(section.look(state).fontColor);
+    return QColor::fromRgb(section.look(int(state)).fontColor);
 }
 
-QColor SkinnedWidget::fontColor(int state) const
+QColor SkinnedWidget::fontColor(Skin::State state) const
 {
     if (const QColor own = sectionFontColor(state); own.isValid())
         return own;
     for (const QWidget *w = parentWidget(); w; w = w->parentWidget()) {
         if (const auto *skinned = qobject_cast<const SkinnedWidget *>(w)) {
-            if (const QColor inherited = skinned->sectionFontColor(0); inherited.isValid())
+            if (const QColor inherited = skinned->sectionFontColor(Skin::State::Normal);
+                inherited.isValid())
                 return inherited;
         }
         if (w->isWindow())
@@ -95,9 +97,16 @@ QColor SkinnedWidget::fontColor(int state) const
 
 const QImage &SkinnedWidget::cachePicture() const
 {
-    if (m_dirty || m_cache.size() != size()) {
+    const auto [background, offset] = backgroundOf(this);
+    const qint64 backgroundKey = background ? background->cacheKey() : 0;
+    const bool behindChanged = backgroundKey != m_backgroundKey || offset != m_backgroundOffset;
+    if (behindChanged && m_fade.isRunning())
+        const_cast<SkinnedWidget *>(this)->stopFade();
+    if (m_dirty || behindChanged || m_cache.size() != size()) {
         m_cache = renderState(m_state);
         m_dirty = false;
+        m_backgroundKey = backgroundKey;
+        m_backgroundOffset = offset;
     }
     return m_cache;
 }
@@ -106,15 +115,12 @@ void SkinnedWidget::invalidateSkin()
 {
     m_dirty = true;
     if (m_fade.isRunning())
-        m_fade.stop();
+        stopFade();
     update();
-    for (QWidget *child : findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
-        if (auto *skinned = qobject_cast<SkinnedWidget *>(child)) {
-            skinned->invalidateSkin();
-        } else {
-            for (auto *inner : child->findChildren<SkinnedWidget *>(Qt::FindDirectChildrenOnly))
-                inner->invalidateSkin();
-        }
+    // Text colours follow ancestors' sections too, so a picture's key alone does not tell.
+    for (SkinnedWidget *inner : findChildren<SkinnedWidget *>()) {
+        inner->m_dirty = true;
+        inner->update();
     }
 }
 
@@ -123,7 +129,7 @@ bool SkinnedWidget::isClear() const
     if (hasContent() || m_fade.isRunning())
         return false;
     Skin::SectionPainter *painter = manager() ? m_manager->painter() : nullptr;
-    return painter && painter->isInvisible(sectionIndex(), m_state);
+    return painter && painter->isInvisible(sectionIndex(), int(m_state));
 }
 
 std::pair<const QImage *, QPoint> SkinnedWidget::backgroundOf(const QWidget *widget)
@@ -142,7 +148,7 @@ std::pair<const QImage *, QPoint> SkinnedWidget::backgroundOf(const QWidget *wid
     return { nullptr, offset };
 }
 
-void SkinnedWidget::setSkinState(int state)
+void SkinnedWidget::setSkinState(Skin::State state)
 {
     if (state == m_state)
         return;
@@ -150,14 +156,15 @@ void SkinnedWidget::setSkinState(int state)
     const Skin::SkinData *skin = m_manager ? m_manager->skin() : nullptr;
     const bool fades = index >= 0 && isVisible() && skin->section(index).fadingEnabled
         && skin->section(index).fadingIterations > 1;
-    const QImage shown = cachePicture();
-    m_state = state;
     if (!fades) {
-        m_fade.stop();
+        m_state = state;
+        stopFade();
         m_dirty = true;
         update();
         return;
     }
+    const QImage shown = cachePicture();
+    m_state = state;
     const QImage target = renderState(state);
     const int steps = skin->section(index).fadingIterations;
     if (m_fade.isRunning())
@@ -177,19 +184,81 @@ void SkinnedWidget::setSkinState(int state)
 
 void SkinnedWidget::onTick()
 {
-    const bool done = m_fade.step();
-    m_cache = m_fade.current();
-    if (done) {
-        m_ticking = false;
-        AnimationClock *clock = AnimationClock::instance();
-        disconnect(clock, &AnimationClock::ticked, this, &SkinnedWidget::onTick);
-        clock->release();
+    if (m_fade.step()) {
+        stopFade();
         m_dirty = true;
+    } else {
+        m_cache = m_fade.current();
     }
     update();
 }
 
-void SkinnedWidget::paintContent(QPainter &, int) const { }
+void SkinnedWidget::stopFade()
+{
+    m_fade.stop();
+    if (!m_ticking)
+        return;
+    m_ticking = false;
+    AnimationClock *clock = AnimationClock::instance();
+    disconnect(clock, &AnimationClock::ticked, this, &SkinnedWidget::onTick);
+    clock->release();
+}
+
+void SkinnedWidget::paintContent(QPainter &, Skin::State) const { }
+
+void SkinnedWidget::initSkinOption(SkinOption &option, Skin::State state) const
+{
+    option.rect = rect();
+    option.state = state;
+    option.borders = sectionBorders(m_section);
+    option.font = font();
+    option.textColor = fontColor(state);
+    option.enabled = isEnabled();
+    option.focused = hasFocus();
+}
+
+void SkinnedWidget::paintSection(
+    QPainter &painter, const QString &section, Skin::State state, const QRect &rect) const
+{
+    Skin::SectionPainter *sections = manager() ? m_manager->painter() : nullptr;
+    if (!sections || rect.isEmpty())
+        return;
+    const int index = m_manager->skin()->indexOf(section.toLatin1());
+    if (!sections->isInvisible(index, int(state)))
+        painter.drawImage(rect.topLeft(), sections->layer(index, int(state), rect.size()));
+}
+
+void SkinnedWidget::paintGlobalPicture(
+    QPainter &painter, QByteArrayView key, Skin::State state, const QRect &rect) const
+{
+    Skin::SectionPainter *sections = manager() ? m_manager->painter() : nullptr;
+    const QImage picture = sections ? sections->globalPicture(key, int(state)) : QImage();
+    if (picture.isNull() || rect.isEmpty())
+        return;
+    if (picture.size() == rect.size()) {
+        painter.drawImage(rect.topLeft(), picture);
+        return;
+    }
+    painter.save();
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.drawImage(rect, picture);
+    painter.restore();
+}
+
+QSize SkinnedWidget::globalPictureSize(QByteArrayView key) const
+{
+    Skin::SectionPainter *sections = manager() ? m_manager->painter() : nullptr;
+    return sections ? sections->globalPicture(key, 0).size() : QSize();
+}
+
+QMargins SkinnedWidget::sectionBorders(const QString &section) const
+{
+    const Skin::SkinData *skin = manager() ? m_manager->skin() : nullptr;
+    const int index = skin ? skin->indexOf(section.toLatin1()) : -1;
+    if (index < 0 || !skin->section(index).bordersMask)
+        return {};
+    return skin->section(index).bordersMask->borders;
+}
 
 void SkinnedWidget::paintEvent(QPaintEvent *event)
 {
@@ -211,12 +280,6 @@ void SkinnedWidget::resizeEvent(QResizeEvent *event)
     QWidget::resizeEvent(event);
 }
 
-void SkinnedWidget::moveEvent(QMoveEvent *event)
-{
-    invalidateSkin();
-    QWidget::moveEvent(event);
-}
-
 void SkinnedWidget::changeEvent(QEvent *event)
 {
     switch (event->type()) {
@@ -235,7 +298,7 @@ void SkinnedWidget::changeEvent(QEvent *event)
     QWidget::changeEvent(event);
 }
 
-QImage SkinnedWidget::renderState(int state) const
+QImage SkinnedWidget::renderState(Skin::State state) const
 {
     QImage picture(size(), QImage::Format_ARGB32_Premultiplied);
     if (picture.isNull())
@@ -243,7 +306,7 @@ QImage SkinnedWidget::renderState(int state) const
     const auto [background, offset] = backgroundOf(this);
     Skin::SectionPainter *painter = manager() ? m_manager->painter() : nullptr;
     if (painter) {
-        painter->paint(sectionIndex(), state, picture, picture.rect(),
+        painter->paint(sectionIndex(), int(state), picture, picture.rect(),
             Skin::ParentBackground::at(background, offset.x(), offset.y()));
     } else {
         picture.fill(palette().window().color());

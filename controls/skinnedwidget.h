@@ -1,6 +1,9 @@
 #pragma once
 
 #include "hoverfade.h"
+#include "skinoption.h"
+
+#include "skin/skinstate.h"
 
 #include <QImage>
 #include <QPointer>
@@ -12,7 +15,9 @@ class SkinManager;
 
 /// Base of the skinned controls: renders what lies behind it plus its skin section in the
 /// current state into a cache picture, which paintEvent blits and children paint over.
-/// State changes fade over the section's FADINGITERATIONS display frames.
+/// State changes fade over the section's FADINGITERATIONS display frames. The picture follows
+/// what lies behind it: when that changes (an ancestor's state or section, a move, a scroll), it
+/// is rendered again on the next paint.
 class SkinnedWidget : public QWidget
 {
     Q_OBJECT
@@ -30,8 +35,8 @@ public:
     int fontPixelSize() const;
     void setFontPixelSize(int px);
 
-    /// The state drawn (or being faded to): 0 normal, 1 hot, 2 active.
-    int skinState() const { return m_state; }
+    /// The state drawn (or being faded to).
+    Skin::State skinState() const { return m_state; }
     /// Index of the section in the active skin; -1 when absent or no skin is active.
     int sectionIndex() const;
     /// The text colour of the current state: the section's, else the nearest skinned
@@ -44,7 +49,8 @@ public:
     /// True when the control draws nothing of its own: it shows what lies behind it and
     /// keeps no picture, so big transparent hosts cost no memory.
     bool isClear() const;
-    /// Drops the cache pictures of this control and of the skinned controls inside it.
+    /// Drops the cache pictures of this control and of every skinned control inside it, at any
+    /// depth, plain widgets between them included.
     void invalidateSkin();
 
     /// What lies behind `widget`: the nearest skinned ancestor's or the window's picture,
@@ -53,33 +59,50 @@ public:
 
 protected:
     /// Sets the state; fades when the section asks for it and the control is visible.
-    void setSkinState(int state);
-    /// Draws the control's own content (glyphs, captions) over its section in `state`.
-    virtual void paintContent(QPainter &painter, int state) const;
+    void setSkinState(Skin::State state);
+    /// Draws the control's own content (glyphs, captions, parts) over its section in `state`.
+    virtual void paintContent(QPainter &painter, Skin::State state) const;
     /// True when paintContent() draws something.
     virtual bool hasContent() const { return false; }
+    /// Fills the option's common fields for `state`: rectangle, section borders, font, colours.
+    void initSkinOption(SkinOption &option, Skin::State state) const;
+    /// Paints section `section` in `state` into `rect` over what `painter`'s picture holds there
+    /// (a part of the control: a check box's box, a scroll bar's arrow).
+    void paintSection(
+        QPainter &painter, const QString &section, Skin::State state, const QRect &rect) const;
+    /// Draws the picture GLOBALINFO's `key` names (BOXCHECKED, RADIOUNCHECKED…) in `state` into
+    /// `rect`, scaled when the sizes differ.
+    void paintGlobalPicture(
+        QPainter &painter, QByteArrayView key, Skin::State state, const QRect &rect) const;
+    /// Size of that picture; empty when the skin has none.
+    QSize globalPictureSize(QByteArrayView key) const;
+    /// The fixed borders of `section`'s picture; none when it has no picture.
+    QMargins sectionBorders(const QString &section) const;
     /// The section colour of `state` when the section names one, else an invalid colour.
-    QColor sectionFontColor(int state) const;
+    QColor sectionFontColor(Skin::State state) const;
     /// The text colour of `state`, found as fontColor() says.
-    QColor fontColor(int state) const;
+    QColor fontColor(Skin::State state) const;
     /// The skin manager the control draws with; nullptr when there is none.
     SkinManager *manager() const;
 
     void paintEvent(QPaintEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     void changeEvent(QEvent *event) override;
-    void moveEvent(QMoveEvent *event) override;
 
 private:
-    QImage renderState(int state) const;
+    QImage renderState(Skin::State state) const;
     void attachManager();
     void onTick();
+    void stopFade();
 
     QString m_section;
-    int m_state = 0;
+    Skin::State m_state = Skin::State::Normal;
     QPointer<SkinManager> m_manager;
     mutable QImage m_cache;
     mutable bool m_dirty = true;
+    // What the cache picture was rendered over: the background picture's key and the offset.
+    mutable qint64 m_backgroundKey = 0;
+    mutable QPoint m_backgroundOffset;
     HoverFade m_fade;
     bool m_ticking = false;
 };

@@ -2,8 +2,6 @@
 
 #include "imagelist.h"
 
-#include <QEnterEvent>
-#include <QMouseEvent>
 #include <QPainter>
 
 namespace Controls {
@@ -26,10 +24,9 @@ QImage grayed(const QImage &image)
 } // namespace
 
 SpeedButton::SpeedButton(QWidget *parent)
-    : SkinnedWidget(parent)
+    : SkinnedButton(parent)
 {
     setFocusPolicy(Qt::NoFocus);
-    setAttribute(Qt::WA_Hover);
 }
 
 SpeedButton::~SpeedButton() = default;
@@ -111,130 +108,66 @@ ImageList *SpeedButton::imageList() const
     return window()->findChild<ImageList *>(m_images);
 }
 
-void SpeedButton::click()
+ButtonFaceLayout::Face SpeedButton::face(const QImage &picture) const
 {
-    Q_EMIT clicked();
+    const QFontMetrics metrics(font());
+    const QSize caption = m_caption.isEmpty()
+        ? QSize()
+        : QSize(metrics.horizontalAdvance(m_caption), metrics.height());
+    return { picture.size(), caption, m_alignment, m_margin, m_spacing };
 }
 
-void SpeedButton::setHot(bool hot)
+SpeedButtonOption SpeedButton::skinOption(Skin::State state) const
 {
-    if (hot == m_hot)
-        return;
-    m_hot = hot;
-    updateState();
-}
-
-void SpeedButton::setDown(bool down)
-{
-    if (down == m_down)
-        return;
-    m_down = down;
-    updateState();
-}
-
-void SpeedButton::updateState()
-{
-    if (!isEnabled())
-        setSkinState(0);
-    else if (m_hot)
-        setSkinState(m_down ? 2 : 1);
-    else
-        setSkinState(0);
-}
-
-void SpeedButton::paintContent(QPainter &painter, int state) const
-{
-    QImage picture;
+    SpeedButtonOption option;
+    initSkinOption(option, state);
+    option.caption = m_caption;
     if (const ImageList *list = imageList(); list && m_imageIndex >= 0)
-        picture = list->cell(m_imageIndex);
-    if (picture.isNull() && !m_glyph.isNull())
-        picture = m_glyph.toImage();
-
-    const QFontMetrics metrics(painter.font());
-    const int textWidth = m_caption.isEmpty() ? 0 : metrics.horizontalAdvance(m_caption);
-    const int gap = !picture.isNull() && textWidth > 0 ? m_spacing : 0;
-    const int groupWidth = picture.width() + gap + textWidth;
-    int x = (width() - groupWidth) / 2;
-    if (m_alignment & Qt::AlignLeft)
-        x = m_margin;
-    else if (m_alignment & Qt::AlignRight)
-        x = width() - m_margin - groupWidth;
-
-    const bool disabled = !isEnabled();
-    if (!picture.isNull()) {
-        const QPoint at(x, (height() - picture.height()) / 2);
-        if (disabled)
-            drawDisabled(painter, at, picture, m_disabledGlyphKind);
-        else
-            painter.drawImage(at, picture);
-        x += picture.width() + gap;
+        option.picture = list->cell(m_imageIndex);
+    if (option.picture.isNull() && !m_glyph.isNull())
+        option.picture = m_glyph.toImage();
+    const ButtonFaceLayout layout(option.rect, face(option.picture));
+    option.pictureRect = layout.pictureRect();
+    option.captionRect = layout.captionRect();
+    if (!option.enabled) {
+        option.captionDisabledKind = m_disabledKind;
+        option.pictureDisabledKind = m_disabledGlyphKind;
     }
-    if (textWidth == 0)
-        return;
-    QColor color = fontColor(state);
-    if (disabled && (m_disabledKind & Grayed))
-        color = QColor::fromRgb(qGray(color.rgb()), qGray(color.rgb()), qGray(color.rgb()));
-    painter.save();
-    if (disabled && (m_disabledKind & Blended))
-        painter.setOpacity(0.5);
-    painter.setPen(color);
-    painter.drawText(QRect(x, 0, textWidth, height()), Qt::AlignLeft | Qt::AlignVCenter, m_caption);
-    painter.restore();
+    return option;
 }
 
-void SpeedButton::drawDisabled(
-    QPainter &painter, const QPoint &at, const QImage &image, DisabledKinds kind) const
+QSize SpeedButton::sizeHint() const
 {
+    const SpeedButtonOption option = skinOption(skinState());
+    const QMargins &b = option.borders;
+    return ButtonFaceLayout::sizeHint(face(option.picture))
+        .grownBy(QMargins(b.left(), b.top(), b.right(), b.bottom()));
+}
+
+void SpeedButton::paintContent(QPainter &painter, Skin::State state) const
+{
+    const SpeedButtonOption option = skinOption(state);
+    if (!option.picture.isNull()) {
+        const DisabledKinds kind = option.pictureDisabledKind;
+        painter.save();
+        if (kind & Blended)
+            painter.setOpacity(0.5);
+        painter.drawImage(option.pictureRect.topLeft(),
+            (kind & Grayed) ? grayed(option.picture) : option.picture);
+        painter.restore();
+    }
+    if (option.captionRect.isEmpty())
+        return;
+    const DisabledKinds kind = option.captionDisabledKind;
+    QColor color = option.textColor;
+    if (kind & Grayed)
+        color = QColor::fromRgb(qGray(color.rgb()), qGray(color.rgb()), qGray(color.rgb()));
     painter.save();
     if (kind & Blended)
         painter.setOpacity(0.5);
-    painter.drawImage(at, (kind & Grayed) ? grayed(image) : image);
+    painter.setPen(color);
+    painter.drawText(option.captionRect, Qt::AlignLeft | Qt::AlignVCenter, m_caption);
     painter.restore();
-}
-
-void SpeedButton::enterEvent(QEnterEvent *event)
-{
-    setHot(true);
-    SkinnedWidget::enterEvent(event);
-}
-
-void SpeedButton::leaveEvent(QEvent *event)
-{
-    setHot(false);
-    SkinnedWidget::leaveEvent(event);
-}
-
-void SpeedButton::mousePressEvent(QMouseEvent *event)
-{
-    if (event->button() != Qt::LeftButton)
-        return;
-    m_hot = true;
-    setDown(true);
-}
-
-void SpeedButton::mouseMoveEvent(QMouseEvent *event)
-{
-    if (event->buttons() & Qt::LeftButton)
-        setHot(rect().contains(event->position().toPoint()));
-}
-
-void SpeedButton::mouseReleaseEvent(QMouseEvent *event)
-{
-    if (event->button() != Qt::LeftButton || !m_down)
-        return;
-    setDown(false);
-    if (rect().contains(event->position().toPoint()))
-        click();
-}
-
-void SpeedButton::changeEvent(QEvent *event)
-{
-    if (event->type() == QEvent::EnabledChange) {
-        m_hot = false;
-        m_down = false;
-        updateState();
-    }
-    SkinnedWidget::changeEvent(event);
 }
 
 } // namespace Controls

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "skinnedwidget.h"
+#include "buttonfacelayout.h"
+#include "skinnedbutton.h"
 
 #include <QPixmap>
 
@@ -8,9 +9,11 @@ namespace Controls {
 
 class ImageList;
 
+struct SpeedButtonOption;
+
 /// A skinned button without focus: a picture from an image list or its own glyph, and a
 /// caption, over its section; hot while hovered, active while pressed.
-class SpeedButton : public SkinnedWidget
+class SpeedButton : public SkinnedButton
 {
     Q_OBJECT
     Q_PROPERTY(QString caption READ caption WRITE setCaption)
@@ -57,32 +60,16 @@ public:
 
     /// The image list named by `images`, looked up in the button's window.
     ImageList *imageList() const;
-
-public Q_SLOTS:
-    /// Acts as a full click: emits clicked().
-    void click();
-    /// Sets the hover state.
-    void setHot(bool hot);
-    /// Sets the pressed state.
-    void setDown(bool down);
-
-Q_SIGNALS:
-    void clicked();
+    /// The face of the button in `state`: its picture and caption and where they go.
+    SpeedButtonOption skinOption(Skin::State state) const;
+    QSize sizeHint() const override;
 
 protected:
-    void paintContent(QPainter &painter, int state) const override;
+    void paintContent(QPainter &painter, Skin::State state) const override;
     bool hasContent() const override { return true; }
-    void enterEvent(QEnterEvent *event) override;
-    void leaveEvent(QEvent *event) override;
-    void mousePressEvent(QMouseEvent *event) override;
-    void mouseReleaseEvent(QMouseEvent *event) override;
-    void mouseMoveEvent(QMouseEvent *event) override;
-    void changeEvent(QEvent *event) override;
 
 private:
-    void updateState();
-    void drawDisabled(
-        QPainter &painter, const QPoint &at, const QImage &image, DisabledKinds kind) const;
+    ButtonFaceLayout::Face face(const QImage &picture) const;
 
     QString m_caption;
     QString m_images;
@@ -93,8 +80,19 @@ private:
     int m_spacing = 4;
     DisabledKinds m_disabledKind = Blended;
     DisabledKinds m_disabledGlyphKind = Blended;
-    bool m_hot = false;
-    bool m_down = false;
+};
+
+/// What a speed button's painting and size hint come from.
+struct SpeedButtonOption : SkinOption
+{
+    /// The picture shown: the image list's cell, else the glyph; null for none.
+    QImage picture;
+    QString caption;
+    QRect pictureRect;
+    QRect captionRect;
+    /// How the disabled look tones the caption and the picture down; none when enabled.
+    SpeedButton::DisabledKinds captionDisabledKind;
+    SpeedButton::DisabledKinds pictureDisabledKind;
 };
 
 } // namespace Controls

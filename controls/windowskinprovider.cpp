@@ -1,7 +1,6 @@
 #include "windowskinprovider.h"
 
 #include "form.h"
-#include "masterpicture.h"
 #include "screensnap.h"
 #include "skinmanager.h"
 
@@ -108,13 +107,9 @@ TitleBarLayout WindowSkinProvider::titleBarLayout() const
     return TitleBarLayout(bar, buttons, m_placement);
 }
 
-int WindowSkinProvider::buttonState(TitleBarLayout::Button button) const
+Skin::State WindowSkinProvider::buttonState(TitleBarLayout::Button button) const
 {
-    if (button == TitleBarLayout::NoButton || button != m_hover)
-        return 0;
-    if (m_pressed == button)
-        return 2;
-    return m_pressed == TitleBarLayout::NoButton ? 1 : 0;
+    return m_titleButtons.state(button);
 }
 
 void WindowSkinProvider::attachManager()
@@ -162,12 +157,8 @@ void WindowSkinProvider::updateSkin()
     for (const auto button :
         { TitleBarLayout::Close, TitleBarLayout::Maximize, TitleBarLayout::Minimize }) {
         const QByteArray key = buttonKey(button);
-        const auto picture = Skin::parseMasterPicture(skin->globalInfo().value(key));
-        if (!picture)
-            continue;
         for (int state = 0; state < 3; ++state)
-            m_buttons[button].pictures[state]
-                = cutStatePicture(skin->masterBitmap(), picture.value(), state);
+            m_buttons[button].pictures[state] = m_manager->painter()->globalPicture(key, state);
         if (globalNumber(*skin, key + "GLOW", 0) == 1) {
             const auto glow = Skin::parseEntryReference(skin->globalInfo().value(key + "GLOW0"));
             if (glow)
@@ -242,7 +233,7 @@ bool WindowSkinProvider::eventFilter(QObject *watched, QEvent *event)
         return true;
     case QEvent::Leave:
         if (!m_moving)
-            setButtons(TitleBarLayout::NoButton, m_pressed);
+            changeButtons([this] { m_titleButtons.pointerAt(TitleBarLayout::NoButton); });
         break;
     case QEvent::WindowTitleChange:
     case QEvent::FontChange:
@@ -271,13 +262,13 @@ void WindowSkinProvider::paintForm(QPaintEvent *event)
         if (rect.isEmpty())
             continue;
         const TitleButton &pictures = m_buttons[button];
-        const int state = buttonState(button);
-        if (state > 0 && !pictures.glow.isNull()) {
+        const Skin::State state = buttonState(button);
+        if (state != Skin::State::Normal && !pictures.glow.isNull()) {
             QRect glow(QPoint(), pictures.glow.size());
             glow.moveCenter(rect.center());
             p.drawImage(glow.topLeft(), pictures.glow);
         }
-        p.drawImage(rect.topLeft(), pictures.pictures[state]);
+        p.drawImage(rect.topLeft(), pictures.pictures[int(state)]);
     }
 }
 
@@ -288,7 +279,7 @@ void WindowSkinProvider::mousePress(QMouseEvent *event)
     const TitleBarLayout layout = titleBarLayout();
     const QPoint pos = event->position().toPoint();
     if (const auto button = layout.buttonAt(pos); button != TitleBarLayout::NoButton) {
-        setButtons(button, button);
+        changeButtons([this, button] { m_titleButtons.press(button); });
         return;
     }
     if (layout.isDragArea(pos)) {
@@ -310,7 +301,7 @@ void WindowSkinProvider::mouseMove(QMouseEvent *event)
             return;
         }
         m_moving = true;
-        setButtons(TitleBarLayout::NoButton, TitleBarLayout::NoButton);
+        changeButtons([this] { m_titleButtons.reset(); });
         if (m_manager && m_manager->blendOnMoving())
             m_form->setWindowOpacity(m_manager->blendOnMovingValue() / 255.0);
     }
@@ -318,7 +309,8 @@ void WindowSkinProvider::mouseMove(QMouseEvent *event)
         moveWindowTo(m_pressWindowPos + (global - m_pressGlobal));
         return;
     }
-    setButtons(titleBarLayout().buttonAt(event->position().toPoint()), m_pressed);
+    const auto under = titleBarLayout().buttonAt(event->position().toPoint());
+    changeButtons([this, under] { m_titleButtons.pointerAt(under); });
 }
 
 void WindowSkinProvider::mouseRelease(QMouseEvent *event)
@@ -329,19 +321,19 @@ void WindowSkinProvider::mouseRelease(QMouseEvent *event)
         endMove();
         return;
     }
-    const TitleBarLayout::Button pressed = m_pressed;
     const auto under = titleBarLayout().buttonAt(event->position().toPoint());
-    if (pressed == TitleBarLayout::NoButton || pressed != under) {
-        setButtons(under, TitleBarLayout::NoButton);
-        return;
-    }
-    // Hover is cleared first: a minimised or closed window gets no leave event.
-    setButtons(TitleBarLayout::NoButton, TitleBarLayout::NoButton);
-    if (pressed == TitleBarLayout::Close)
+    TitleBarLayout::Button clicked = TitleBarLayout::NoButton;
+    changeButtons([this, under, &clicked] {
+        clicked = m_titleButtons.release(under);
+        // A minimised or closed window gets no leave event, so its hover goes now.
+        if (clicked != TitleBarLayout::NoButton)
+            m_titleButtons.reset();
+    });
+    if (clicked == TitleBarLayout::Close)
         m_form->close();
-    else if (pressed == TitleBarLayout::Minimize)
+    else if (clicked == TitleBarLayout::Minimize)
         m_form->showMinimized();
-    else if (pressed == TitleBarLayout::Maximize)
+    else if (clicked == TitleBarLayout::Maximize)
         m_form->isMaximized() ? m_form->showNormal() : m_form->showMaximized();
 }
 
@@ -352,20 +344,23 @@ void WindowSkinProvider::endMove()
     m_dragArmed = false;
     if (wasMoving && m_manager && m_manager->blendOnMoving())
         m_form->setWindowOpacity(1.0);
-    setButtons(TitleBarLayout::NoButton, TitleBarLayout::NoButton);
+    changeButtons([this] { m_titleButtons.reset(); });
 }
 
-void WindowSkinProvider::setButtons(TitleBarLayout::Button hover, TitleBarLayout::Button pressed)
+void WindowSkinProvider::changeButtons(const std::function<void()> &change)
 {
-    if (hover == m_hover && pressed == m_pressed)
-        return;
+    constexpr TitleBarLayout::Button all[]
+        = { TitleBarLayout::Close, TitleBarLayout::Maximize, TitleBarLayout::Minimize };
+    std::array<Skin::State, 3> before {};
+    for (const auto button : all)
+        before[button] = m_titleButtons.state(button);
+    change();
     const TitleBarLayout layout = titleBarLayout();
-    for (const auto button : { m_hover, m_pressed, hover, pressed }) {
-        if (button != TitleBarLayout::NoButton)
+    for (const auto button : all) {
+        // The margin takes in the glow around the button.
+        if (m_titleButtons.state(button) != before[button])
             m_form->update(layout.buttonRect(button).adjusted(-12, -12, 12, 12));
     }
-    m_hover = hover;
-    m_pressed = pressed;
 }
 
 void WindowSkinProvider::moveWindowTo(QPoint topLeft)

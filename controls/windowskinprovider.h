@@ -1,5 +1,6 @@
 #pragma once
 
+#include "titlebarbuttons.h"
 #include "titlebarlayout.h"
 
 #include <QColor>
@@ -8,6 +9,7 @@
 #include <QPointer>
 
 #include <array>
+#include <functional>
 
 class QMouseEvent;
 class QPaintEvent;
@@ -67,8 +69,8 @@ public:
     const QImage &windowPicture() const;
     /// Where the title bar's parts lie now.
     TitleBarLayout titleBarLayout() const;
-    /// State of a title-bar button: 0 normal, 1 hot, 2 pressed.
-    int buttonState(TitleBarLayout::Button button) const;
+    /// The state a title-bar button is drawn in.
+    Skin::State buttonState(TitleBarLayout::Button button) const;
     /// True while the window follows the pointer.
     bool isMoving() const { return m_moving; }
 
@@ -90,7 +92,8 @@ private:
     void mouseMove(QMouseEvent *event);
     void mouseRelease(QMouseEvent *event);
     void endMove();
-    void setButtons(TitleBarLayout::Button hover, TitleBarLayout::Button pressed);
+    // Runs `change` on the title-bar buttons and repaints those whose state it changed.
+    void changeButtons(const std::function<void()> &change);
     void moveWindowTo(QPoint topLeft);
 
     Form *m_form = nullptr;
@@ -110,8 +113,7 @@ private:
     TitleBarLayout::Placement m_placement;
     std::array<TitleButton, 3> m_buttons;
 
-    TitleBarLayout::Button m_hover = TitleBarLayout::NoButton;
-    TitleBarLayout::Button m_pressed = TitleBarLayout::NoButton;
+    TitleBarButtons m_titleButtons;
     bool m_dragArmed = false;
     bool m_moving = false;
     QPoint m_pressGlobal;

@@ -1,6 +1,7 @@
 #include "optionvalues.h"
 
 #include "color.h"
+#include "statepicture.h"
 
 namespace Skin {
 
@@ -76,7 +77,7 @@ Result<std::pair<QList<int>, QRect>> rectangleFields(
 
 QSize BordersMask::stateSize() const
 {
-    return { rect.width() / std::max(states, 1), rect.height() / (masked ? 2 : 1) };
+    return statePictureSize(rect, states, masked);
 }
 
 QRect BordersMask::statePicture(int state) const

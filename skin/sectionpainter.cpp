@@ -1,6 +1,7 @@
 #include "sectionpainter.h"
 
 #include "skindata.h"
+#include "statepicture.h"
 
 #include <QHash>
 #include <QLinearGradient>
@@ -10,7 +11,6 @@ namespace Skin {
 
 namespace {
 
-constexpr QRgb magenta = 0xFF00FF;
 constexpr qint64 maxCachedLayerBytes = 512 * 1024;
 
 // The look group (normal or hot) and the picture index together decide the layer's pixels.
@@ -131,40 +131,16 @@ struct SectionPainter::Private
         return section.bordersMask ? std::clamp(state, 0, section.bordersMask->states - 1) : 0;
     }
 
-    // The state picture cut from the master bitmap with its mask applied; null when the
-    // section has none or its rectangle lies outside the bitmap.
+    // The state picture cut from the master bitmap; null when the section has none.
     QImage statePicture(int index, int picture)
     {
         const quint64 key = quint64(index) << 8 | quint64(picture);
         if (auto found = pictures.constFind(key); found != pictures.constEnd())
             return *found;
         QImage result;
-        const SkinSection &section = skin.section(index);
-        const QImage &master = skin.masterBitmap();
-        if (section.bordersMask && master.rect().contains(section.bordersMask->rect)) {
-            const BordersMask &mask = *section.bordersMask;
-            const QRect pictureRect = mask.statePicture(picture);
-            const QRect maskRect = mask.stateMask(picture);
-            result = QImage(pictureRect.size(), QImage::Format_ARGB32);
-            for (int y = 0; y < pictureRect.height(); ++y) {
-                const auto *in
-                    = reinterpret_cast<const QRgb *>(master.constScanLine(pictureRect.top() + y))
-                    + pictureRect.left();
-                const QRgb *coverage = maskRect.isEmpty()
-                    ? nullptr
-                    : reinterpret_cast<const QRgb *>(master.constScanLine(maskRect.top() + y))
-                        + maskRect.left();
-                auto *out = reinterpret_cast<QRgb *>(result.scanLine(y));
-                for (int x = 0; x < pictureRect.width(); ++x) {
-                    const QRgb rgb = in[x] & 0xFFFFFF;
-                    int alpha = rgb == magenta ? 0 : 255;
-                    if (coverage && alpha)
-                        alpha = 255 - qGray(coverage[x]);
-                    out[x] = (rgb & 0xFFFFFF) | QRgb(alpha) << 24;
-                }
-            }
-            result.convertTo(QImage::Format_ARGB32_Premultiplied);
-        }
+        if (const auto &mask = skin.section(index).bordersMask)
+            result = cutStatePicture(
+                skin.masterBitmap(), mask->rect, mask->states, mask->masked, picture);
         pictures.insert(key, result);
         return result;
     }
@@ -209,6 +185,7 @@ struct SectionPainter::Private
     const SkinData &skin;
     QCache<quint64, QImage> layers;
     QHash<quint64, QImage> pictures;
+    QHash<std::pair<QByteArray, int>, QImage> globalPictures;
 };
 
 SectionPainter::SectionPainter(const SkinData &skin, qint64 cacheBytes)
@@ -216,6 +193,19 @@ SectionPainter::SectionPainter(const SkinData &skin, qint64 cacheBytes)
 { }
 
 SectionPainter::~SectionPainter() = default;
+
+QImage SectionPainter::globalPicture(QByteArrayView key, int state)
+{
+    const std::pair<QByteArray, int> cacheKey { key.toByteArray(), state };
+    if (auto found = d->globalPictures.constFind(cacheKey); found != d->globalPictures.constEnd())
+        return *found;
+    QImage result;
+    if (const auto picture = parseMasterPicture(d->skin.globalInfo().value(key)))
+        result = cutStatePicture(
+            d->skin.masterBitmap(), picture->rect, picture->states, picture->masked, state);
+    d->globalPictures.insert(cacheKey, result);
+    return result;
+}
 
 bool SectionPainter::isInvisible(int index, int state, bool filling) const
 {

@@ -44,6 +44,9 @@ public:
         const ParentBackground &background, bool filling = true);
     /// The section's own layer (premultiplied ARGB), painted over transparency.
     QImage layer(int index, int state, QSize size, bool filling = true);
+    /// The picture that GLOBALINFO's `key` names in the "@" notation (a check glyph, a title-bar
+    /// button) in `state`; null when the key is absent or its picture cannot be cut.
+    QImage globalPicture(QByteArrayView key, int state);
     /// True when the section draws nothing of its own in `state`.
     bool isInvisible(int index, int state, bool filling = true) const;
 

@@ -87,7 +87,7 @@ QJsonObject entryOf(const QObject *object, const QWidget *window)
     entry.insert(QStringLiteral("enabled"), !widget || widget->isEnabled());
     entry.insert(QStringLiteral("font"), widget ? QJsonValue(fontOf(widget)) : QJsonValue());
     if (const auto *skinned = qobject_cast<const Controls::SkinnedWidget *>(object))
-        entry.insert(QStringLiteral("skinState"), skinned->skinState());
+        entry.insert(QStringLiteral("skinState"), int(skinned->skinState()));
     addKindKeys(object, entry);
     return entry;
 }

@@ -54,27 +54,8 @@ public:
 
     void masterPicture(const QByteArray &key, int state, const QPoint &at)
     {
-        const auto parsed = Skin::parseMasterPicture(m_skin.globalInfo().value(key));
-        if (!parsed)
-            return;
-        const int w = parsed->rect.width() / parsed->states;
-        const int h = parsed->rect.height() / (parsed->masked ? 2 : 1);
-        const QImage &master = m_skin.masterBitmap();
-        QImage piece(w, h, QImage::Format_ARGB32);
-        for (int y = 0; y < h; ++y) {
-            for (int x = 0; x < w; ++x) {
-                const QRgb rgb
-                    = master.pixel(parsed->rect.x() + state * w + x, parsed->rect.y() + y);
-                int alpha = (rgb & 0xFFFFFF) == 0xFF00FF ? 0 : 255;
-                if (parsed->masked && alpha)
-                    alpha = 255
-                        - qGray(master.pixel(
-                            parsed->rect.x() + state * w + x, parsed->rect.y() + h + y));
-                piece.setPixel(x, y, (rgb & 0xFFFFFF) | QRgb(alpha) << 24);
-            }
-        }
         QPainter painter(&m_image);
-        painter.drawImage(at, piece);
+        painter.drawImage(at, m_painter.globalPicture(key, state));
     }
 
 private:

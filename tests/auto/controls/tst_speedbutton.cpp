@@ -31,6 +31,8 @@ private:
 };
 
 namespace {
+using Skin::State;
+
 QRgb centre(const SpeedButton *button)
 {
     return button->cachePicture().pixel(button->width() / 2, button->height() / 2);
@@ -70,8 +72,8 @@ void tst_SpeedButton::cleanup()
 void tst_SpeedButton::hoverFadesInTheSectionsSteps()
 {
     QCOMPARE(centre(m_button), TestSkin::buttonColors[0]);
-    m_button->setHot(true);
-    QCOMPARE(m_button->skinState(), 1);
+    QTest::mouseMove(m_window->windowHandle(), QPoint(70, 46));
+    QCOMPARE(m_button->skinState(), State::Hot);
     QVERIFY(m_button->isFading());
     QCOMPARE(centre(m_button), TestSkin::buttonColors[0]);
     m_clock->advance(16);
@@ -87,12 +89,12 @@ void tst_SpeedButton::hoverFadesInTheSectionsSteps()
 
 void tst_SpeedButton::leavingMidFadeTurnsBackFromTheBlend()
 {
-    m_button->setHot(true);
+    QTest::mouseMove(m_window->windowHandle(), QPoint(70, 46));
     m_clock->advance(16);
     m_clock->advance(16);
     const QRgb halfway = centre(m_button);
-    m_button->setHot(false);
-    QCOMPARE(m_button->skinState(), 0);
+    QTest::mouseMove(m_window->windowHandle(), QPoint(190, 90));
+    QCOMPARE(m_button->skinState(), State::Normal);
     QCOMPARE(centre(m_button), halfway);
     for (int i = 0; i < 4; ++i)
         m_clock->advance(16);
@@ -113,7 +115,7 @@ void tst_SpeedButton::clickNeedsReleaseInside()
     QFETCH(int, clicks);
     QSignalSpy clicked(m_button, &SpeedButton::clicked);
     QTest::mousePress(m_button, Qt::LeftButton, {}, QPoint(60, 36));
-    QCOMPARE(m_button->skinState(), 2);
+    QCOMPARE(m_button->skinState(), State::Active);
     QTest::mouseRelease(m_button, Qt::LeftButton, {}, release);
     QCOMPARE(clicked.count(), clicks);
 }

@@ -110,13 +110,13 @@ void tst_WindowSkinProvider::titleButtons()
     QFETCH(bool, minimized);
     send(QEvent::MouseMove, press, Qt::NoButton);
     const auto button = m_provider->titleBarLayout().buttonAt(press);
-    QCOMPARE(m_provider->buttonState(button), 1);
+    QCOMPARE(m_provider->buttonState(button), Skin::State::Hot);
     send(QEvent::MouseButtonPress, press, Qt::LeftButton);
-    QCOMPARE(m_provider->buttonState(button), 2);
+    QCOMPARE(m_provider->buttonState(button), Skin::State::Active);
     send(QEvent::MouseButtonRelease, release, Qt::NoButton);
     QCOMPARE(m_form->isVisible(), visible);
     QCOMPARE(m_form->isMinimized(), minimized);
-    QCOMPARE(m_provider->buttonState(button), 0);
+    QCOMPARE(m_provider->buttonState(button), Skin::State::Normal);
 }
 
 void tst_WindowSkinProvider::dragMovesBlendsAndSnaps_data()

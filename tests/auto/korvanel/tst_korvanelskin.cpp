@@ -5,6 +5,7 @@
 #include "skin/packedcontainer.h"
 #include "skin/picturedecoder.h"
 #include "skin/skindata.h"
+#include "skin/statepicture.h"
 
 #include <QDir>
 #include <QFile>
@@ -337,17 +338,14 @@ void tst_KorvanelSkin::tabStatesDiffer()
     const Skin::SkinData data = skin();
     const Skin::BordersMask mask = *data.section(data.indexOf(section)).bordersMask;
     QCOMPARE(mask.stateSize(), QSize(24, 24));
-    const QImage &master = data.masterBitmap();
     const auto luminance = [&](int state) {
-        const QRect picture = mask.statePicture(state);
-        const QRect cover = mask.stateMask(state);
+        const QImage picture = Skin::cutStatePicture(
+            data.masterBitmap(), mask.rect, mask.states, mask.masked, state);
         double sum = 0;
         for (int y = 0; y < picture.height(); ++y) {
             for (int x = 0; x < picture.width(); ++x) {
-                const QRgb rgb = master.pixel(picture.x() + x, picture.y() + y);
-                const double coverage
-                    = (255 - qGray(master.pixel(cover.x() + x, cover.y() + y))) / 255.0;
-                sum += (rgb & 0xFFFFFF) == 0xFF00FF ? 0 : qGray(rgb) * coverage;
+                const QRgb pixel = picture.pixel(x, y);
+                sum += qGray(pixel) * qAlpha(pixel) / 255.0;
             }
         }
         return sum / (24 * 24);
