@@ -9,7 +9,8 @@
 #include <QImage>
 #include <QPainter>
 
-// A small skin whose pictures have plain colours the tests can look for.
+// A small skin whose pictures have plain colours the tests can look for; GRAD runs from black
+// at the left to white at the right, so what lies behind a point tells where it is.
 namespace TestSkin {
 
 inline constexpr QRgb frameColor = 0xFF102030;
@@ -64,7 +65,9 @@ inline QByteArray options()
         "BORDERSMASK=^0044^0000^0053^0006^0001^0001^0001^0001^3^1^5^1\r\n"
         "FADINGENABLED=TRUE\r\nFADINGITERATIONS=4\r\n"
         "\r\n[CHECKBOX]\r\nSTATES=2\r\nTRANSPARENCY=100\r\nHOTTRANSPARENCY=100\r\n"
-        "FADINGENABLED=TRUE\r\nFADINGITERATIONS=20\r\n");
+        "FADINGENABLED=TRUE\r\nFADINGITERATIONS=20\r\n"
+        "\r\n[GRAD]\r\nSTATES=1\r\nTRANSPARENCY=0\r\nGRADIENTPERCENT=100\r\n"
+        "GRADIENTDATA=0;16777215;100;1;0\r\n");
 }
 
 inline QByteArray container()

@@ -1,4 +1,5 @@
 #include "controls/pagecontrol.h"
+#include "controls/pagecontrollayout.h"
 #include "controls/tabsheet.h"
 
 #include <QSignalSpy>
@@ -16,6 +17,8 @@ private Q_SLOTS:
     void selectPage_data();
     void selectPage();
     void noPage();
+    void layout_data();
+    void layout();
 };
 
 namespace {
@@ -97,6 +100,43 @@ void tst_PageControl::noPage()
         QVERIFY(!sheet->isVisible());
     host.control.selectPage(1);
     QCOMPARE(host.control.activePage(), host.sheets[1]);
+}
+
+void tst_PageControl::layout_data()
+{
+    using Controls::PageControlLayout;
+    QTest::addColumn<int>("edge");
+    QTest::addColumn<int>("tabHeight");
+    QTest::addColumn<bool>("tabsShown");
+    QTest::addColumn<QRect>("page");
+    QTest::addColumn<QRect>("strip");
+
+    QTest::newRow("tabs hidden: the page fills the control")
+        << int(PageControlLayout::Bottom) << 24 << false << QRect(0, 0, 810, 423) << QRect();
+    QTest::newRow("bottom") << int(PageControlLayout::Bottom) << 24 << true << QRect(0, 0, 810, 399)
+                            << QRect(0, 399, 810, 24);
+    QTest::newRow("top") << int(PageControlLayout::Top) << 24 << true << QRect(0, 24, 810, 399)
+                         << QRect(0, 0, 810, 24);
+    QTest::newRow("left") << int(PageControlLayout::Left) << 30 << true << QRect(30, 0, 780, 423)
+                          << QRect(0, 0, 30, 423);
+    QTest::newRow("right") << int(PageControlLayout::Right) << 30 << true << QRect(0, 0, 780, 423)
+                           << QRect(780, 0, 30, 423);
+    QTest::newRow("strip deeper than the control") << int(PageControlLayout::Bottom) << 500 << true
+                                                   << QRect(0, 0, 810, 0) << QRect(0, 0, 810, 423);
+}
+
+void tst_PageControl::layout()
+{
+    using Controls::PageControlLayout;
+    QFETCH(int, edge);
+    QFETCH(int, tabHeight);
+    QFETCH(bool, tabsShown);
+    QFETCH(QRect, page);
+    QFETCH(QRect, strip);
+    const PageControlLayout layout(
+        QRect(0, 0, 810, 423), PageControlLayout::Edge(edge), tabHeight, tabsShown);
+    QCOMPARE(layout.pageRect(), page);
+    QCOMPARE(layout.tabStripRect(), strip);
 }
 
 QTEST_MAIN(tst_PageControl)
