@@ -50,5 +50,5 @@ void TfrmStart::changeScreen(int pageIndex)
         ui.sPageControl1->setActivePage(nullptr);
     else
         ui.sPageControl1->selectPage(pageIndex);
-    Controls::animShowControl(ui.sPageControl1, 100, 255, 0);
+    Controls::animShowControl(ui.sPageControl1, ui.sSkinManager1->pageChangeTime(), 255, 0);
 }

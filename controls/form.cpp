@@ -75,6 +75,14 @@ void Form::setFrameMargins(const QMargins &margins)
     applySize();
 }
 
+void Form::setSkinnedFrame(bool on)
+{
+    if (on == m_skinnedFrame)
+        return;
+    m_skinnedFrame = on;
+    applyWindowFlags();
+}
+
 void Form::showEvent(QShowEvent *event)
 {
     // Centred once, on the first show, so a later restore keeps where the user moved it.
@@ -98,8 +106,8 @@ bool Form::event(QEvent *event)
 
 void Form::applyWindowFlags()
 {
-    Qt::WindowFlags flags = Qt::Window | Qt::FramelessWindowHint | Qt::WindowSystemMenuHint
-        | Qt::WindowCloseButtonHint;
+    Qt::WindowFlags flags = Qt::Window | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+    flags |= m_skinnedFrame ? Qt::FramelessWindowHint : Qt::WindowTitleHint;
     flags.setFlag(Qt::WindowMinimizeButtonHint, m_minimizeBox);
     flags.setFlag(Qt::WindowMaximizeButtonHint, m_maximizeBox);
     const bool wasVisible = isVisible();

@@ -49,6 +49,10 @@ public:
     QMargins frameMargins() const { return m_frame; }
     /// Sets the frame widths; the outer size follows.
     void setFrameMargins(const QMargins &margins);
+    /// True while a skin draws the frame; else the window system's own frame is used, so a
+    /// window whose skin failed still has a title bar to move and close it by.
+    bool hasSkinnedFrame() const { return m_skinnedFrame; }
+    void setSkinnedFrame(bool on);
 
 Q_SIGNALS:
     /// The outer or client geometry changed.
@@ -69,6 +73,7 @@ private:
     bool m_scaled = true;
     bool m_showHint = false;
     bool m_centred = false;
+    bool m_skinnedFrame = true;
     QColor m_color;
     QSize m_clientSize;
     QMargins m_frame;

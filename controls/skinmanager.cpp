@@ -1,5 +1,6 @@
 #include "skinmanager.h"
 
+#include "skinlog.h"
 #include "skinpreloader.h"
 
 #include "skin/sectionpainter.h"
@@ -88,6 +89,9 @@ void SkinManager::activate()
         m_activeName = m_skinName;
         m_lastError.clear();
     }
+    // Layouts name the skin before its bytes arrive; only a miss among given skins is a fault.
+    if (!m_lastError.isEmpty() && !m_internalSkins.isEmpty())
+        qCWarning(lcSkin).noquote() << "cannot activate" << m_lastError;
     if (hadSkin || m_skin)
         Q_EMIT skinChanged();
 }

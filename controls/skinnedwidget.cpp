@@ -117,10 +117,12 @@ void SkinnedWidget::invalidateSkin()
     if (m_fade.isRunning())
         stopFade();
     update();
+    skinLookChanged();
     // Text colours follow ancestors' sections too, so a picture's key alone does not tell.
     for (SkinnedWidget *inner : findChildren<SkinnedWidget *>()) {
         inner->m_dirty = true;
         inner->update();
+        inner->skinLookChanged();
     }
 }
 
@@ -134,6 +136,9 @@ bool SkinnedWidget::isClear() const
 
 std::pair<const QImage *, QPoint> SkinnedWidget::backgroundOf(const QWidget *widget)
 {
+    // A window of its own (a pop-up) has nothing of its parent's behind it.
+    if (widget->isWindow())
+        return { nullptr, QPoint() };
     QPoint offset = widget->pos();
     for (const QWidget *p = widget->parentWidget(); p; p = p->parentWidget()) {
         const auto *skinned = qobject_cast<const SkinnedWidget *>(p);
@@ -305,9 +310,15 @@ QImage SkinnedWidget::renderState(Skin::State state) const
         return picture;
     const auto [background, offset] = backgroundOf(this);
     Skin::SectionPainter *painter = manager() ? m_manager->painter() : nullptr;
+    const int index = sectionIndex();
     if (painter) {
-        painter->paint(sectionIndex(), int(state), picture, picture.rect(),
-            Skin::ParentBackground::at(background, offset.x(), offset.y()));
+        auto behind = Skin::ParentBackground::at(background, offset.x(), offset.y());
+        // A window with nothing behind it (a pop-up) shows its section's own colour where the
+        // section leaves it open, never the painter's marker colour.
+        if (!background)
+            behind.fillColor = index >= 0 ? m_manager->skin()->section(index).look(int(state)).color
+                                          : palette().window().color().rgb();
+        painter->paint(index, int(state), picture, picture.rect(), behind);
     } else {
         picture.fill(palette().window().color());
         if (background) {

@@ -64,6 +64,9 @@ protected:
     virtual void paintContent(QPainter &painter, Skin::State state) const;
     /// True when paintContent() draws something.
     virtual bool hasContent() const { return false; }
+    /// Called when the skin, the section or what the look is drawn from changed, for controls
+    /// that keep parts of the look outside their picture (a hosted editor's colours).
+    virtual void skinLookChanged() { }
     /// Fills the option's common fields for `state`: rectangle, section borders, font, colours.
     void initSkinOption(SkinOption &option, Skin::State state) const;
     /// Paints section `section` in `state` into `rect` over what `painter`'s picture holds there

@@ -125,6 +125,7 @@ void WindowSkinProvider::updateSkin()
     m_pictureDirty = true;
     m_buttons = {};
     const Skin::SkinData *skin = m_manager ? m_manager->skin() : nullptr;
+    m_form->setSkinnedFrame(skin != nullptr);
     if (!skin) {
         m_titleHeight = 0;
         m_form->setFrameMargins({});

@@ -1,6 +1,7 @@
 #include "kindkeys.h"
 
 #include "controls/imagelist.h"
+#include "controls/inertsettings.h"
 #include "controls/pagecontrol.h"
 #include "controls/skinmanager.h"
 #include "controls/speedbutton.h"
@@ -94,6 +95,19 @@ const QList<std::pair<const QMetaObject *, Provider>> &providers()
     return list;
 }
 
+// The settings of the object's classes that the layer keeps but does not act on.
+QJsonArray inertSettings(const QObject *object)
+{
+    QJsonArray names;
+    for (const QMetaObject *meta = object->metaObject(); meta; meta = meta->superClass()) {
+        for (const Controls::InertSetting &setting : Controls::inertSettings) {
+            if (qstrcmp(meta->className(), setting.className) == 0)
+                names.append(QLatin1String(setting.property));
+        }
+    }
+    return names;
+}
+
 } // namespace
 
 void addKindKeys(const QObject *object, QJsonObject &entry)
@@ -102,6 +116,8 @@ void addKindKeys(const QObject *object, QJsonObject &entry)
         if (object->metaObject()->inherits(meta))
             provider(object, entry);
     }
+    if (const QJsonArray inert = inertSettings(object); !inert.isEmpty())
+        entry.insert(QStringLiteral("inert"), inert);
 }
 
 } // namespace Inspect

@@ -29,6 +29,7 @@ private Q_SLOTS:
     void buttonsThatDoNothing_data();
     void buttonsThatDoNothing();
     void badgeIsNeitherBlendedNorGrayed();
+    void brokenSkinLeavesAUsableWindow();
 
 private:
     void click(const char *button);
@@ -263,6 +264,32 @@ void tst_FrmStart::badgeIsNeitherBlendedNorGrayed()
         badge->setEnabled(true);
         QCOMPARE(badge->cachePicture(), disabled);
         badge->setEnabled(false);
+    }
+}
+
+// The window keeps working in Qt's own look, with the window system's frame to move and close
+// it by, and says why in the log.
+void tst_FrmStart::brokenSkinLeavesAUsableWindow()
+{
+    auto &ui = m_form->ui;
+    QTest::ignoreMessage(QtWarningMsg,
+        "cannot activate skin \"Korvanel (internal)\": Loaded data is not a packed skin file");
+    ui.sSkinManager1->setInternalSkins(
+        { { u"Korvanel (internal)"_s, Qt::black, 0, 0, QByteArray("not a skin") } });
+    QVERIFY(!ui.sSkinManager1->isActive());
+    QVERIFY(!m_form->hasSkinnedFrame());
+    QVERIFY(!m_form->windowFlags().testFlag(Qt::FramelessWindowHint));
+    QCOMPARE(m_form->ui.frmStartClient->geometry(), QRect(QPoint(), QSize(1264, 766)));
+    QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
+
+    click("sSpeedButton3");
+    finishFade();
+    QCOMPARE(ui.sPageControl1->activePage(), ui.sTabSheet2);
+    const QImage shot = m_form->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    for (int y = 0; y < shot.height(); ++y) {
+        const auto *row = reinterpret_cast<const QRgb *>(shot.constScanLine(y));
+        for (int x = 0; x < shot.width(); ++x)
+            QVERIFY2((row[x] & 0xFFFFFF) != 0xFF00FF, "the painter's marker colour shows");
     }
 }
 

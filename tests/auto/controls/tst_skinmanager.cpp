@@ -1,6 +1,10 @@
 #include "testskin.h"
 
+#include "controls/form.h"
+#include "controls/inertsettings.h"
+#include "controls/pagecontrol.h"
 #include "controls/skinmanager.h"
+#include "controls/windowskinprovider.h"
 
 #include "skin/skindata.h"
 
@@ -19,6 +23,7 @@ private Q_SLOTS:
     void activation();
     void nameGivenBeforeTheSkinsActivatesWhenTheyArrive();
     void switchingToAnUnknownNameDropsTheSkin();
+    void inertSettingsNameRealProperties();
 };
 
 void tst_SkinManager::activation_data()
@@ -44,6 +49,9 @@ void tst_SkinManager::activation()
 
     SkinManager manager;
     QSignalSpy changed(&manager, &SkinManager::skinChanged);
+    if (!active)
+        QTest::ignoreMessage(QtWarningMsg,
+            QRegularExpression(u"^cannot activate .*"_s + QRegularExpression::escape(error)));
     manager.setSkinName(skinName);
     manager.setInternalSkins({ { u"Test"_s, Qt::black, 0, 0, data } });
     QCOMPARE(manager.isActive(), active);
@@ -70,10 +78,25 @@ void tst_SkinManager::switchingToAnUnknownNameDropsTheSkin()
     SkinManager manager;
     TestSkin::activate(manager);
     QSignalSpy changed(&manager, &SkinManager::skinChanged);
+    QTest::ignoreMessage(QtWarningMsg, "cannot activate no internal skin named \"Other\"");
     manager.setSkinName(u"Other"_s);
     QVERIFY(!manager.isActive());
     QCOMPARE(manager.skin(), nullptr);
     QCOMPARE(changed.count(), 1);
+}
+
+// The list stays true when a property is renamed or removed.
+void tst_SkinManager::inertSettingsNameRealProperties()
+{
+    const QList<const QMetaObject *> classes
+        = { &SkinManager::staticMetaObject, &Controls::WindowSkinProvider::staticMetaObject,
+              &Controls::Form::staticMetaObject, &Controls::PageControl::staticMetaObject };
+    for (const Controls::InertSetting &setting : Controls::inertSettings) {
+        const auto meta = std::find_if(classes.cbegin(), classes.cend(),
+            [&](const QMetaObject *m) { return qstrcmp(m->className(), setting.className) == 0; });
+        QVERIFY2(meta != classes.cend(), setting.className);
+        QVERIFY2((*meta)->indexOfProperty(setting.property) >= 0, setting.property);
+    }
 }
 
 QTEST_MAIN(tst_SkinManager)

@@ -1,0 +1,35 @@
+#pragma once
+
+namespace Controls {
+
+/// A setting the layouts carry so that they state what the window was designed with, but that
+/// nothing in this layer acts on.
+struct InertSetting
+{
+    const char *className;
+    const char *property;
+    const char *why;
+};
+
+/// Every such setting, in one place; the scene inspector marks them in its dump.
+inline constexpr InertSetting inertSettings[] = {
+    { "Controls::SkinManager", "skinDirectory", "skins come from inside the program only" },
+    { "Controls::SkinManager", "skinInfo", "a tag of the skin set that nothing reads" },
+    { "Controls::SkinManager", "formShowTime", "no window is shown animated" },
+    { "Controls::SkinManager", "formHideTime", "no window is hidden animated" },
+    { "Controls::SkinManager", "icoLineSkin", "the window has no menus" },
+    { "Controls::SkinManager", "extraLineFontFamily", "the window has no menus" },
+    { "Controls::SkinManager", "extraLineFontPixelSize", "the window has no menus" },
+    { "Controls::SkinManager", "thirdButtons", "there are no foreign controls to dress" },
+    { "Controls::SkinManager", "thirdGrids", "there are no foreign controls to dress" },
+    { "Controls::WindowSkinProvider", "addedTitleFontFamily", "the title bar has no added title" },
+    { "Controls::WindowSkinProvider", "addedTitleFontPixelSize",
+        "the title bar has no added title" },
+    { "Controls::WindowSkinProvider", "addedTitleFontColor", "the title bar has no added title" },
+    { "Controls::Form", "scaled", "start-up turns screen scaling off for the whole program" },
+    { "Controls::Form", "showHint", "no control carries a hint" },
+    { "Controls::PageControl", "style",
+        "tabs are drawn only by page controls that show them, and none does yet" },
+};
+
+} // namespace Controls

@@ -1,0 +1,10 @@
+#pragma once
+
+#include <QLoggingCategory>
+
+namespace Controls {
+
+/// "tamo.skin": what the skinning layer could not do (a skin that failed to activate).
+Q_DECLARE_LOGGING_CATEGORY(lcSkin)
+
+} // namespace Controls

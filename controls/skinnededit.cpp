@@ -1,0 +1,231 @@
+#include "skinnededit.h"
+
+#include "skinmanager.h"
+
+#include "skin/skindata.h"
+
+#include <QCoreApplication>
+#include <QInputMethodEvent>
+#include <QKeyEvent>
+#include <QLineEdit>
+
+namespace Controls {
+
+namespace {
+
+// The section whose colours the skin gives to selected text.
+constexpr char selectionSection[] = "SELECTION";
+constexpr int textInset = 1;
+
+} // namespace
+
+SkinnedEdit::SkinnedEdit(QWidget *parent)
+    : SkinnedWidget(parent)
+    , m_editor(new QLineEdit(this))
+{
+    setAttribute(Qt::WA_Hover);
+    setAttribute(Qt::WA_InputMethodEnabled);
+    setFocusPolicy(Qt::StrongFocus);
+    setCursor(Qt::IBeamCursor);
+    m_editor->setFrame(false);
+    m_editor->setAutoFillBackground(false);
+    m_editor->installEventFilter(this);
+    setFocusProxy(m_editor);
+    connect(m_editor, &QLineEdit::textChanged, this, &SkinnedEdit::textChanged);
+    connect(m_editor, &QLineEdit::textEdited, this, &SkinnedEdit::textEdited);
+    connect(m_editor, &QLineEdit::returnPressed, this, &SkinnedEdit::returnPressed);
+    connect(m_editor, &QLineEdit::editingFinished, this, &SkinnedEdit::editingFinished);
+    updateEditor();
+}
+
+SkinnedEdit::~SkinnedEdit() = default;
+
+QString SkinnedEdit::text() const
+{
+    return m_editor->text();
+}
+
+void SkinnedEdit::setText(const QString &text)
+{
+    m_editor->setText(text);
+}
+
+bool SkinnedEdit::isReadOnly() const
+{
+    return m_editor->isReadOnly();
+}
+
+void SkinnedEdit::setReadOnly(bool on)
+{
+    m_editor->setReadOnly(on);
+}
+
+int SkinnedEdit::maxLength() const
+{
+    return m_editor->maxLength();
+}
+
+void SkinnedEdit::setMaxLength(int length)
+{
+    m_editor->setMaxLength(length);
+}
+
+Qt::Alignment SkinnedEdit::alignment() const
+{
+    return m_editor->alignment();
+}
+
+void SkinnedEdit::setAlignment(Qt::Alignment alignment)
+{
+    m_editor->setAlignment(alignment);
+}
+
+QSize SkinnedEdit::sizeHint() const
+{
+    SkinOption option;
+    initSkinOption(option, skinState());
+    const QFontMetrics metrics(font());
+    const QMargins &b = option.borders;
+    return { metrics.horizontalAdvance(QLatin1Char('x')) * 17 + b.left() + b.right() + 2 * textInset
+            + reservedRight(),
+        metrics.height() + b.top() + b.bottom() + 2 * textInset };
+}
+
+QRect SkinnedEdit::editorRect(const SkinOption &option) const
+{
+    QRect area = option.contentRect().adjusted(textInset, 0, -textInset, 0);
+    area.setRight(area.right() - reservedRight());
+    return area;
+}
+
+void SkinnedEdit::updateEditor()
+{
+    SkinOption option;
+    initSkinOption(option, skinState());
+    m_editor->setGeometry(editorRect(option));
+    m_editor->setFont(font());
+    applyColors();
+}
+
+void SkinnedEdit::applyColors()
+{
+    QPalette palette = m_editor->palette();
+    // The section shows through: the editor paints text, cursor and selection only.
+    palette.setBrush(QPalette::Base, Qt::transparent);
+    palette.setBrush(QPalette::Window, Qt::transparent);
+    // An edit's text is its own colour unless its section names one: inherited light captions
+    // would vanish on a white field.
+    const QColor own = sectionFontColor(skinState());
+    const QColor text
+        = own.isValid() ? own : this->palette().color(QPalette::Active, QPalette::Text);
+    for (const auto group : { QPalette::Active, QPalette::Inactive })
+        palette.setColor(group, QPalette::Text, text);
+    const Skin::SkinData *skin = manager() ? manager()->skin() : nullptr;
+    if (const int index = skin ? skin->indexOf(selectionSection) : -1; index >= 0) {
+        const Skin::SkinSection &selection = skin->section(index);
+        palette.setColor(QPalette::Highlight, QColor::fromRgb(selection.normal.color));
+        if (selection.options.find("FONTCOLOR"))
+            palette.setColor(
+                QPalette::HighlightedText, QColor::fromRgb(selection.normal.fontColor));
+    }
+    m_editor->setPalette(palette);
+}
+
+void SkinnedEdit::updateSkinState()
+{
+    Skin::ControlState control;
+    control.enabled = isEnabled();
+    control.hovered = underMouse();
+    control.focused = m_editor->hasFocus();
+    control.focusShowsHot = true;
+    const Skin::State before = skinState();
+    setSkinState(control.drawn());
+    if (skinState() != before)
+        applyColors();
+}
+
+bool SkinnedEdit::event(QEvent *event)
+{
+    switch (event->type()) {
+    case QEvent::HoverEnter:
+    case QEvent::HoverLeave:
+        updateSkinState();
+        break;
+    default:
+        break;
+    }
+    return SkinnedWidget::event(event);
+}
+
+bool SkinnedEdit::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_editor
+        && (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut))
+        updateSkinState();
+    return SkinnedWidget::eventFilter(watched, event);
+}
+
+void SkinnedEdit::skinLookChanged()
+{
+    updateEditor();
+}
+
+void SkinnedEdit::resizeEvent(QResizeEvent *event)
+{
+    SkinnedWidget::resizeEvent(event);
+    updateEditor();
+}
+
+void SkinnedEdit::changeEvent(QEvent *event)
+{
+    SkinnedWidget::changeEvent(event);
+    switch (event->type()) {
+    case QEvent::FontChange:
+    case QEvent::PaletteChange:
+    case QEvent::ParentChange:
+        updateEditor();
+        break;
+    case QEvent::EnabledChange:
+        updateSkinState();
+        break;
+    default:
+        break;
+    }
+}
+
+// Keys and input-method text sent to the control itself (by a scanner's driver, a test or the
+// scene inspector) belong to the editor. What the editor does not take comes back up through
+// this control on its way to the parents; it is let through then, and not sent up twice.
+void SkinnedEdit::forward(QEvent *event)
+{
+    if (m_forwarding) {
+        event->ignore();
+        return;
+    }
+    m_forwarding = true;
+    QCoreApplication::sendEvent(m_editor, event);
+    m_forwarding = false;
+    event->accept();
+}
+
+void SkinnedEdit::keyPressEvent(QKeyEvent *event)
+{
+    forward(event);
+}
+
+void SkinnedEdit::keyReleaseEvent(QKeyEvent *event)
+{
+    forward(event);
+}
+
+void SkinnedEdit::inputMethodEvent(QInputMethodEvent *event)
+{
+    forward(event);
+}
+
+QVariant SkinnedEdit::inputMethodQuery(Qt::InputMethodQuery query) const
+{
+    return m_editor->inputMethodQuery(query);
+}
+
+} // namespace Controls
