@@ -43,7 +43,7 @@ void SkinnedButton::click()
     if (!isEnabled())
         return;
     // A checked button of an exclusive group stays checked: one of them always is.
-    if (m_checkable && !(m_checked && m_autoExclusive && exclusiveGroup().size() > 1))
+    if (m_checkable && !(m_checked && m_autoExclusive))
         toggle();
     Q_EMIT clicked();
 }

@@ -1,5 +1,6 @@
 #include "skinnededit.h"
 
+#include "label.h"
 #include "skinmanager.h"
 
 #include "skin/skindata.h"
@@ -16,6 +17,7 @@ namespace {
 // The section whose colours the skin gives to selected text.
 constexpr char selectionSection[] = "SELECTION";
 constexpr int textInset = 1;
+constexpr int boundLabelGap = 6;
 
 } // namespace
 
@@ -38,7 +40,11 @@ SkinnedEdit::SkinnedEdit(QWidget *parent)
     updateEditor();
 }
 
-SkinnedEdit::~SkinnedEdit() = default;
+// The bound label lives in the parent, so it goes when the edit goes.
+SkinnedEdit::~SkinnedEdit()
+{
+    delete m_boundLabel;
+}
 
 QString SkinnedEdit::text() const
 {
@@ -80,6 +86,51 @@ void SkinnedEdit::setAlignment(Qt::Alignment alignment)
     m_editor->setAlignment(alignment);
 }
 
+QString SkinnedEdit::boundLabel() const
+{
+    return m_boundLabel ? m_boundLabel->caption() : QString();
+}
+
+Label *SkinnedEdit::boundLabelWidget() const
+{
+    return m_boundLabel;
+}
+
+void SkinnedEdit::setBoundLabel(const QString &caption)
+{
+    if (caption == boundLabel())
+        return;
+    if (caption.isEmpty()) {
+        delete m_boundLabel;
+        return;
+    }
+    if (!m_boundLabel) {
+        m_boundLabel = new Label(parentWidget());
+        m_boundLabel->setObjectName(objectName() + QStringLiteral("BoundLabel"));
+        m_boundLabel->setVisible(isVisibleTo(parentWidget()));
+    }
+    m_boundLabel->setCaption(caption);
+    placeBoundLabel();
+}
+
+void SkinnedEdit::setBoundLabelIndent(int px)
+{
+    if (px == m_boundLabelIndent)
+        return;
+    m_boundLabelIndent = px;
+    placeBoundLabel();
+}
+
+// Right-aligned against the edit, centred on it vertically.
+void SkinnedEdit::placeBoundLabel()
+{
+    if (!m_boundLabel)
+        return;
+    const QSize size = m_boundLabel->sizeHint();
+    m_boundLabel->setGeometry(x() - boundLabelGap - m_boundLabelIndent - size.width(),
+        y() + (height() - size.height()) / 2, size.width(), size.height());
+}
+
 QSize SkinnedEdit::sizeHint() const
 {
     SkinOption option;
@@ -103,6 +154,7 @@ void SkinnedEdit::updateEditor()
     SkinOption option;
     initSkinOption(option, skinState());
     m_editor->setGeometry(editorRect(option));
+    placeBoundLabel();
     m_editor->setFont(font());
     applyColors();
 }
@@ -176,13 +228,41 @@ void SkinnedEdit::resizeEvent(QResizeEvent *event)
     updateEditor();
 }
 
+void SkinnedEdit::moveEvent(QMoveEvent *event)
+{
+    SkinnedWidget::moveEvent(event);
+    placeBoundLabel();
+}
+
+void SkinnedEdit::showEvent(QShowEvent *event)
+{
+    SkinnedWidget::showEvent(event);
+    if (m_boundLabel)
+        m_boundLabel->show();
+}
+
+void SkinnedEdit::hideEvent(QHideEvent *event)
+{
+    SkinnedWidget::hideEvent(event);
+    // Hidden with its page, the label goes with the page anyway; hidden on its own, it goes too.
+    if (m_boundLabel && !isVisibleTo(parentWidget()))
+        m_boundLabel->hide();
+}
+
 void SkinnedEdit::changeEvent(QEvent *event)
 {
     SkinnedWidget::changeEvent(event);
     switch (event->type()) {
+    case QEvent::ParentChange:
+        if (m_boundLabel) {
+            m_boundLabel->setParent(parentWidget());
+            m_boundLabel->setVisible(isVisibleTo(parentWidget()));
+        }
+        placeBoundLabel();
+        updateEditor();
+        break;
     case QEvent::FontChange:
     case QEvent::PaletteChange:
-    case QEvent::ParentChange:
         updateEditor();
         break;
     case QEvent::EnabledChange:

@@ -6,11 +6,13 @@ class QLineEdit;
 
 namespace Controls {
 
+class Label;
+
 /// Base of everything typed into (edit, currency, combo and spin edits): Qt's line editing
 /// hosted over the control's section, with no background of its own and the skin's text and
 /// selection colours. Keyboard, clipboard, undo, selection and input methods are the hosted
 /// editor's own. The section lights up (hot) under the pointer and while the editor has the
-/// keyboard.
+/// keyboard. A bound label, when given, stands at its left in the parent.
 class SkinnedEdit : public SkinnedWidget
 {
     Q_OBJECT
@@ -18,6 +20,8 @@ class SkinnedEdit : public SkinnedWidget
     Q_PROPERTY(bool readOnly READ isReadOnly WRITE setReadOnly)
     Q_PROPERTY(int maxLength READ maxLength WRITE setMaxLength)
     Q_PROPERTY(Qt::Alignment alignment READ alignment WRITE setAlignment)
+    Q_PROPERTY(QString boundLabel READ boundLabel WRITE setBoundLabel)
+    Q_PROPERTY(int boundLabelIndent READ boundLabelIndent WRITE setBoundLabelIndent)
 
 public:
     explicit SkinnedEdit(QWidget *parent = nullptr);
@@ -35,6 +39,14 @@ public:
     Qt::Alignment alignment() const;
     void setAlignment(Qt::Alignment alignment);
     QSize sizeHint() const override;
+    /// Caption of the label bound at the edit's left; empty for none.
+    QString boundLabel() const;
+    void setBoundLabel(const QString &caption);
+    /// Extra room between the bound label and the edit.
+    int boundLabelIndent() const { return m_boundLabelIndent; }
+    void setBoundLabelIndent(int px);
+    /// The bound label, or nullptr when there is none.
+    Label *boundLabelWidget() const;
 
 Q_SIGNALS:
     void textChanged(const QString &text);
@@ -58,6 +70,9 @@ protected:
     bool event(QEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
+    void moveEvent(QMoveEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
     void changeEvent(QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void keyReleaseEvent(QKeyEvent *event) override;
@@ -68,8 +83,11 @@ private:
     void updateSkinState();
     void applyColors();
     void forward(QEvent *event);
+    void placeBoundLabel();
 
     QLineEdit *m_editor = nullptr;
+    QPointer<Label> m_boundLabel;
+    int m_boundLabelIndent = 0;
     bool m_forwarding = false;
 };
 

@@ -66,7 +66,8 @@ QColor SkinnedWidget::sectionFontColor(Skin::State state) const
         return {};
     const Skin::SkinSection &section = m_manager->skin()->section(index);
     const bool hot = state != Skin::State::Normal;
-    if (!section.options.find(hot ? "HOTFONTCOLOR" : "FONTCOLOR"))
+    // A section that gives its own font gives its colour too, black when it names none.
+    if (!section.giveOwnFont && !section.options.find(hot ? "HOTFONTCOLOR" : "FONTCOLOR"))
         return {};
     return QColor::fromRgb(section.look(int(state)).fontColor);
 }

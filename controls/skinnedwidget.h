@@ -81,7 +81,8 @@ protected:
     QSize globalPictureSize(QByteArrayView key) const;
     /// The fixed borders of `section`'s picture; none when it has no picture.
     QMargins sectionBorders(const QString &section) const;
-    /// The section colour of `state` when the section names one, else an invalid colour.
+    /// The section's text colour of `state` when it names one or gives its own font, else an
+    /// invalid colour.
     QColor sectionFontColor(Skin::State state) const;
     /// The text colour of `state`, found as fontColor() says.
     QColor fontColor(Skin::State state) const;

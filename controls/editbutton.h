@@ -1,0 +1,40 @@
+#pragma once
+
+#include "skinnedbutton.h"
+
+namespace Controls {
+
+/// A button inside an edit's right end (a combo edit's drop-down, a spin edit's arrows): the
+/// "UPDOWNBTN" section with an arrow in the section's text colour. It never takes the keyboard.
+/// Besides its click, it emits repeat() when pressed and again and again while held.
+class EditButton : public SkinnedButton
+{
+    Q_OBJECT
+
+public:
+    enum Arrow { Up, Down };
+
+    explicit EditButton(Arrow arrow, QWidget *parent = nullptr);
+    ~EditButton() override;
+    Q_DISABLE_COPY(EditButton)
+
+    Arrow arrow() const { return m_arrow; }
+
+Q_SIGNALS:
+    /// Pressed, then after 400 ms every 50 ms while held over the button.
+    void repeat();
+
+protected:
+    bool hasContent() const override { return true; }
+    void paintContent(QPainter &painter, Skin::State state) const override;
+    void timerEvent(QTimerEvent *event) override;
+
+private:
+    void startRepeat();
+    void stopRepeat();
+
+    Arrow m_arrow;
+    int m_repeatTimer = 0;
+};
+
+} // namespace Controls
