@@ -1,9 +1,17 @@
 #include "app/Unit1.h"
 
+#include "app/bottomtabs.h"
 #include "app/internalskins.h"
 
 #include "assets/assets.h"
 #include "controls/animation.h"
+#include "controls/windowskinprovider.h"
+
+#include "skin/sectionpainter.h"
+#include "skin/skindata.h"
+
+#include <QCursor>
+#include <QPainter>
 
 TfrmStart::TfrmStart(QWidget *parent)
     : Controls::Form(parent)
@@ -20,7 +28,7 @@ TfrmStart::~TfrmStart() = default;
 
 void TfrmStart::FormCreate()
 {
-    // Its steps arrive with the controls they touch: the inventory tabs and the accordion.
+    ui.sPageControl3->setOwnerDraw(true);
 }
 
 void TfrmStart::sSpeedButton1Click()
@@ -51,4 +59,73 @@ void TfrmStart::changeScreen(int pageIndex)
     else
         ui.sPageControl1->selectPage(pageIndex);
     Controls::animShowControl(ui.sPageControl1, ui.sSkinManager1->pageChangeTime(), 255, 0);
+}
+
+// The bottom tabs: "TABL", "TABBOTTOM" and "TABR" read as one shaped strip, the active tab
+// overlapping its neighbours and the one under the pointer hot.
+void TfrmStart::sPageControl3DrawTab(
+    Controls::PageControl *Control, int TabIndex, const QRect &Rect, bool)
+{
+    const Skin::SkinData *skin = ui.sSkinManager1->skin();
+    Skin::SectionPainter *sections = ui.sSkinManager1->painter();
+    QPainter *canvas = Control->canvas();
+    const QList<Controls::TabSheet *> pages = Control->pages();
+    if (!skin || !sections || !canvas || TabIndex < 0 || TabIndex >= pages.size())
+        return;
+    const auto *provider = Controls::WindowSkinProvider::of(this);
+
+    App::BottomTabInput input;
+    input.tabIndex = TabIndex;
+    input.pageCount = int(pages.size());
+    input.activePage = Control->activePageIndex();
+    input.rect = Rect;
+    input.cursor = Control->mapFromGlobal(QCursor::pos());
+    input.canvasIsCachePicture = Control->canvasIsCachePicture();
+    input.skinHasTabBottom = skin->tabBottomIndex() >= 0;
+    input.plainTab = pages.at(TabIndex)->tabType() == Controls::TabSheet::Tab;
+    input.clientOffset = provider ? provider->clientOffset() : QPoint();
+    input.controlInClient = Control->mapTo(ui.frmStartClient, QPoint());
+    const App::BottomTabDrawing drawing = App::bottomTabDrawing(input);
+    if (!drawing.draws)
+        return;
+    const int section = drawing.section == std::string_view("TABBOTTOM")
+        ? skin->tabBottomIndex()
+        : skin->indexOf(drawing.section);
+
+    canvas->save();
+    if (!drawing.preserved.isEmpty()) {
+        const QRegion clip
+            = canvas->hasClipping() ? canvas->clipRegion() : QRegion(Control->rect());
+        canvas->setClipRegion(clip.subtracted(drawing.preserved));
+    }
+    const QImage *behind = drawing.backgroundIsCachePicture
+        ? &Control->skinCachePicture()
+        : (provider ? &provider->windowPicture() : nullptr);
+    QImage picture(drawing.picture.size(), QImage::Format_ARGB32_Premultiplied);
+    sections->paint(section, int(drawing.state), picture, picture.rect(),
+        Skin::ParentBackground::at(
+            behind, drawing.backgroundOffset.x(), drawing.backgroundOffset.y()));
+    canvas->setCompositionMode(QPainter::CompositionMode_Source);
+    canvas->drawImage(drawing.picture.topLeft(), picture);
+    canvas->setCompositionMode(QPainter::CompositionMode_SourceOver);
+    canvas->setFont(Control->font());
+    canvas->setPen(Control->fontColor());
+    // Centred across, from the top: the caption rectangle is not a single line.
+    canvas->drawText(
+        drawing.caption, Qt::AlignHCenter | Qt::AlignTop, pages.at(TabIndex)->caption());
+    canvas->restore();
+    if (!drawing.preserved.isEmpty()) {
+        canvas->save();
+        canvas->setCompositionMode(QPainter::CompositionMode_Source);
+        canvas->drawImage(
+            drawing.preserved.topLeft(), Control->skinCachePicture(), drawing.preserved);
+        canvas->restore();
+    }
+}
+
+void TfrmStart::sPageControl3Change()
+{
+    ui.sPageControl3->setSkinSection(ui.sPageControl3->activePageIndex() == 0
+            ? QStringLiteral("PAGEL")
+            : QStringLiteral("PANEL"));
 }

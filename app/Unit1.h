@@ -20,6 +20,9 @@ public Q_SLOTS:
     void sSpeedButton2Click();
     void sSpeedButton3Click();
     void sSpeedButton4Click();
+    void sPageControl3DrawTab(
+        Controls::PageControl *Control, int TabIndex, const QRect &Rect, bool Active);
+    void sPageControl3Change();
 
 private:
     void changeScreen(int pageIndex);

@@ -1,17 +1,53 @@
 #include "pagecontrol.h"
 
-#include "pagecontrollayout.h"
 #include "tabsheet.h"
 
 #include <QChildEvent>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QShortcut>
 
 #include <algorithm>
 
 namespace Controls {
 
+namespace {
+
+// Drawn tabs reach past their rectangle: the active one widens and all rise into the page.
+constexpr QMargins tabOverhang(4, 7, 6, 0);
+
+// The skin's tab section for each edge, when a page names none.
+const char *tabSection(PageControl::TabPosition position)
+{
+    switch (position) {
+    case PageControl::Top:
+        return "TABTOP";
+    case PageControl::Bottom:
+        return "TABBOTTOM";
+    case PageControl::Left:
+        return "TABLEFT";
+    case PageControl::Right:
+        return "TABRIGHT";
+    }
+    return "TABTOP";
+}
+
+} // namespace
+
 PageControl::PageControl(QWidget *parent)
     : SkinnedWidget(parent)
-{ }
+{
+    setMouseTracking(true);
+    m_nextPage = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Tab), this, [this] { stepPage(1); });
+    m_previousPage = new QShortcut(
+        QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab), this, [this] { stepPage(-1); });
+    for (QShortcut *shortcut : { m_nextPage, m_previousPage }) {
+        shortcut->setContext(Qt::WidgetWithChildrenShortcut);
+        shortcut->setEnabled(false);
+    }
+}
 
 PageControl::~PageControl() = default;
 
@@ -69,6 +105,31 @@ void PageControl::selectPage(int index)
         page->invalidateSkin();
 }
 
+void PageControl::userSelects(int pageIndex)
+{
+    const int before = activePageIndex();
+    selectPage(pageIndex);
+    if (activePageIndex() != before)
+        Q_EMIT changed();
+}
+
+void PageControl::stepPage(int step)
+{
+    const QList<PageTab> shown = tabs();
+    const auto at = std::find_if(shown.cbegin(), shown.cend(),
+        [this](const PageTab &tab) { return tab.pageIndex == activePageIndex(); });
+    const qsizetype from = at == shown.cend() ? 0 : at - shown.cbegin();
+    userSelects(shown.at((from + step + shown.size()) % shown.size()).pageIndex);
+}
+
+void PageControl::setStyle(Style style)
+{
+    if (style == m_style)
+        return;
+    m_style = style;
+    layoutPages();
+}
+
 void PageControl::setTabPosition(TabPosition position)
 {
     if (position == m_tabPosition)
@@ -82,7 +143,7 @@ void PageControl::setOwnerDraw(bool on)
     if (on == m_ownerDraw)
         return;
     m_ownerDraw = on;
-    update();
+    invalidatePicture();
 }
 
 void PageControl::setTabHeight(int px)
@@ -93,13 +154,43 @@ void PageControl::setTabHeight(int px)
     layoutPages();
 }
 
-QRect PageControl::pageRect() const
+void PageControl::setTabPadding(int px)
 {
+    if (px == m_tabPadding)
+        return;
+    m_tabPadding = px;
+    layoutPages();
+}
+
+void PageControl::setHotTrack(bool on)
+{
+    m_hotTrack = on;
+    if (!on)
+        setHotTab(-1);
+}
+
+PageControlLayout PageControl::layout() const
+{
+    const QFontMetrics metrics(font());
+    QList<int> widths;
+    for (const TabSheet *page : pages()) {
+        if (page->isTabVisible())
+            widths.append(metrics.horizontalAdvance(page->caption()) + 2 * m_tabPadding);
+    }
+    return PageControlLayout(rect(), PageControlLayout::Edge(m_tabPosition), m_tabHeight, widths,
+        m_style == Tabs ? PageControlLayout::Tabs : PageControlLayout::Buttons);
+}
+
+QList<PageTab> PageControl::tabs() const
+{
+    const QList<QRect> rects = layout().tabRects();
+    QList<PageTab> result;
     const QList<TabSheet *> all = pages();
-    const bool tabsShown = std::any_of(
-        all.cbegin(), all.cend(), [](const TabSheet *p) { return p->isTabVisible(); });
-    return PageControlLayout(rect(), PageControlLayout::Edge(m_tabPosition), m_tabHeight, tabsShown)
-        .pageRect();
+    for (qsizetype i = 0; i < all.size() && result.size() < rects.size(); ++i) {
+        if (all.at(i)->isTabVisible())
+            result.append({ int(i), all.at(i)->caption(), rects.at(result.size()) });
+    }
+    return result;
 }
 
 void PageControl::layoutPages()
@@ -110,7 +201,143 @@ void PageControl::layoutPages()
         page->setGeometry(area);
         page->setVisible(page == active);
     }
-    update();
+    // Shown tabs are a stop of the keyboard's round, as in every tabbed window; a control with
+    // hidden tabs leaves the keys to the one inside it that shows them.
+    const bool tabsShown = !tabs().isEmpty();
+    setFocusPolicy(tabsShown ? Qt::TabFocus : Qt::NoFocus);
+    m_nextPage->setEnabled(tabsShown);
+    m_previousPage->setEnabled(tabsShown);
+    invalidatePicture();
+}
+
+const QImage &PageControl::skinCachePicture() const
+{
+    return m_rendering ? *m_rendering : cachePicture();
+}
+
+QRect PageControl::sectionRect() const
+{
+    return pageRect();
+}
+
+QRect PageControl::tabReach(const QRect &rect)
+{
+    return rect.marginsAdded(tabOverhang);
+}
+
+void PageControl::paintContent(QPainter &painter, Skin::State) const
+{
+    m_rendering = static_cast<const QImage *>(painter.device());
+    drawTabs(painter, rect(), true);
+    m_rendering = nullptr;
+}
+
+void PageControl::drawTabs(QPainter &painter, const QRect &area, bool onCache) const
+{
+    const QList<PageTab> shown = tabs();
+    const int active = activePageIndex();
+    QList<qsizetype> order;
+    for (qsizetype i = 0; i < shown.size(); ++i) {
+        if (shown.at(i).pageIndex != active)
+            order.append(i);
+    }
+    // On screen only the tabs whose look follows the pointer are drawn again.
+    for (qsizetype i = 0; i < shown.size() && onCache; ++i) {
+        if (shown.at(i).pageIndex == active)
+            order.append(i);
+    }
+    for (const qsizetype i : order) {
+        const PageTab &tab = shown.at(i);
+        if (!tabReach(tab.rect).intersects(area))
+            continue;
+        const bool isActive = tab.pageIndex == active;
+        if (!m_ownerDraw) {
+            drawDefaultTab(painter, tab, isActive, int(i) == m_hotTab);
+            continue;
+        }
+        painter.save();
+        m_canvas = &painter;
+        m_canvasIsCache = onCache;
+        Q_EMIT const_cast<PageControl *>(this)->drawTab(
+            const_cast<PageControl *>(this), int(i), tab.rect, isActive);
+        m_canvas = nullptr;
+        painter.restore();
+    }
+}
+
+void PageControl::drawDefaultTab(QPainter &painter, const PageTab &tab, bool active, bool hot) const
+{
+    const TabSheet *page = pages().at(tab.pageIndex);
+    QString section = page->tabSkin();
+    if (section.isEmpty())
+        section = m_style == Tabs ? QString::fromLatin1(tabSection(m_tabPosition))
+                                  : QStringLiteral("BUTTON");
+    const Skin::State state = active ? Skin::State::Active
+        : hot                        ? Skin::State::Hot
+                                     : Skin::State::Normal;
+    paintSection(painter, section, state, tab.rect);
+    SkinOption option;
+    initSkinOption(option, state);
+    painter.setPen(option.textColor);
+    painter.drawText(tab.rect, Qt::AlignCenter, tab.caption);
+}
+
+void PageControl::paintEvent(QPaintEvent *event)
+{
+    SkinnedWidget::paintEvent(event);
+    if (!m_hotTrack || !event->rect().intersects(layout().tabStripRect().marginsAdded(tabOverhang)))
+        return;
+    QPainter painter(this);
+    painter.setClipRegion(event->region());
+    painter.setFont(font());
+    drawTabs(painter, event->rect(), false);
+}
+
+void PageControl::setHotTab(int tab)
+{
+    if (tab == m_hotTab)
+        return;
+    const QList<PageTab> shown = tabs();
+    for (const int changed : { m_hotTab, tab }) {
+        if (changed >= 0 && changed < shown.size())
+            update(tabReach(shown.at(changed).rect));
+    }
+    m_hotTab = tab;
+}
+
+void PageControl::mousePressEvent(QMouseEvent *event)
+{
+    const int tab = layout().tabAt(event->position().toPoint());
+    if (event->button() != Qt::LeftButton || tab < 0) {
+        event->ignore();
+        return;
+    }
+    userSelects(tabs().at(tab).pageIndex);
+}
+
+void PageControl::keyPressEvent(QKeyEvent *event)
+{
+    const bool across = m_tabPosition == Top || m_tabPosition == Bottom;
+    const int back = across ? Qt::Key_Left : Qt::Key_Up;
+    const int on = across ? Qt::Key_Right : Qt::Key_Down;
+    if (tabs().isEmpty() || (event->key() != back && event->key() != on)) {
+        SkinnedWidget::keyPressEvent(event);
+        return;
+    }
+    stepPage(event->key() == on ? 1 : -1);
+}
+
+void PageControl::mouseMoveEvent(QMouseEvent *event)
+{
+    if (m_hotTrack)
+        setHotTab(layout().tabAt(event->position().toPoint()));
+    event->ignore();
+}
+
+void PageControl::leaveEvent(QEvent *event)
+{
+    setHotTab(-1);
+    SkinnedWidget::leaveEvent(event);
 }
 
 bool PageControl::event(QEvent *event)

@@ -1,12 +1,28 @@
 #pragma once
 
+#include "pagecontrollayout.h"
 #include "skinnedwidget.h"
+
+class QShortcut;
 
 namespace Controls {
 
 class TabSheet;
 
-/// A skinned page control: shows one of its TabSheet children, or none.
+/// One tab of a page control as it is laid out: the page it stands for, its caption and its
+/// rectangle in the control.
+struct PageTab
+{
+    int pageIndex = -1;
+    QString caption;
+    QRect rect;
+};
+
+/// A skinned page control: shows one of its TabSheet children, or none, with the tabs of the
+/// pages that show one along an edge. The page area is drawn with the control's section; the
+/// tabs are drawn from the skin, or by the owner through drawTab() when ownerDraw is on. With hot
+/// tracking, the tab under the pointer is drawn hot. Ctrl+Tab and Ctrl+Shift+Tab, and the arrow
+/// keys while the tabs have the keyboard, step through the pages.
 class PageControl : public SkinnedWidget
 {
     Q_OBJECT
@@ -18,6 +34,8 @@ class PageControl : public SkinnedWidget
     Q_PROPERTY(TabPosition tabPosition READ tabPosition WRITE setTabPosition)
     Q_PROPERTY(bool ownerDraw READ ownerDraw WRITE setOwnerDraw)
     Q_PROPERTY(int tabHeight READ tabHeight WRITE setTabHeight)
+    Q_PROPERTY(int tabPadding READ tabPadding WRITE setTabPadding)
+    Q_PROPERTY(bool hotTrack READ hotTrack WRITE setHotTrack)
 
 public:
     enum Style { Tabs, Buttons, FlatButtons };
@@ -44,19 +62,37 @@ public:
     void setActivePageName(const QString &name);
 
     Style style() const { return m_style; }
-    void setStyle(Style style) { m_style = style; }
+    void setStyle(Style style);
     TabPosition tabPosition() const { return m_tabPosition; }
     void setTabPosition(TabPosition position);
-    /// True when the program paints the tabs itself.
+    /// True when the program paints the tabs itself, through drawTab().
     bool ownerDraw() const { return m_ownerDraw; }
     void setOwnerDraw(bool on);
     /// Depth of the tab strip, present while some page shows its tab.
     int tabHeight() const { return m_tabHeight; }
     void setTabHeight(int px);
+    /// Room on each side of a tab's caption.
+    int tabPadding() const { return m_tabPadding; }
+    void setTabPadding(int px);
+    bool hotTrack() const { return m_hotTrack; }
+    void setHotTrack(bool on);
+
+    /// Where the tabs and pages lie now.
+    PageControlLayout layout() const;
+    /// The shown tabs in order.
+    QList<PageTab> tabs() const;
     /// Where pages lie: the control less the tab strip, if any tab is shown.
-    QRect pageRect() const;
+    QRect pageRect() const { return layout().pageRect(); }
     /// Places the pages and shows the active one only.
     void layoutPages();
+
+    /// While drawTab() is emitted: the painter to draw the tab with.
+    QPainter *canvas() const { return m_canvas; }
+    /// While drawTab() is emitted: true when the canvas paints the control's cache picture, false
+    /// when it paints over the control on screen (a hot-tracking repaint).
+    bool canvasIsCachePicture() const { return m_canvasIsCache; }
+    /// The control's cache picture; while it is being drawn, the picture in the making.
+    const QImage &skinCachePicture() const;
 
 public Q_SLOTS:
     /// Selects page `index` when it exists and its tab is a plain tab; else does nothing.
@@ -64,13 +100,35 @@ public Q_SLOTS:
 
 Q_SIGNALS:
     void activePageChanged();
+    /// The user chose another page (a click on its tab, Ctrl+Tab).
+    void changed();
+    /// Owner drawing: draw tab `tabIndex` (one of tabs()) into `rect` on canvas().
+    void drawTab(Controls::PageControl *control, int tabIndex, const QRect &rect, bool active);
 
 protected:
+    QRect sectionRect() const override;
+    bool hasContent() const override { return !tabs().isEmpty(); }
+    void paintContent(QPainter &painter, Skin::State state) const override;
     bool event(QEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     void showEvent(QShowEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void leaveEvent(QEvent *event) override;
 
 private:
+    void userSelects(int pageIndex);
+    void stepPage(int step);
+    void setHotTab(int tab);
+    // Draws the tabs in `area` (inactive first, the active one last so its overhang stays on
+    // top), on the cache picture or on screen.
+    void drawTabs(QPainter &painter, const QRect &area, bool onCache) const;
+    void drawDefaultTab(QPainter &painter, const PageTab &tab, bool active, bool hot) const;
+    // Where a tab's picture may reach: drawn tabs overhang their rectangle.
+    static QRect tabReach(const QRect &rect);
+
     // Children in the order they arrived; a child is not yet a TabSheet when it arrives.
     QList<QObject *> m_children;
     QString m_activeName;
@@ -78,6 +136,14 @@ private:
     TabPosition m_tabPosition = Top;
     bool m_ownerDraw = false;
     int m_tabHeight = 24;
+    int m_tabPadding = 6;
+    bool m_hotTrack = false;
+    int m_hotTab = -1;
+    mutable QPainter *m_canvas = nullptr;
+    mutable bool m_canvasIsCache = false;
+    mutable const QImage *m_rendering = nullptr;
+    QShortcut *m_nextPage = nullptr;
+    QShortcut *m_previousPage = nullptr;
 };
 
 } // namespace Controls

@@ -112,6 +112,14 @@ const QImage &SkinnedWidget::cachePicture() const
     return m_cache;
 }
 
+void SkinnedWidget::invalidatePicture()
+{
+    m_dirty = true;
+    if (m_fade.isRunning())
+        stopFade();
+    update();
+}
+
 void SkinnedWidget::invalidateSkin()
 {
     m_dirty = true;
@@ -319,7 +327,12 @@ QImage SkinnedWidget::renderState(Skin::State state) const
         if (!background)
             behind.fillColor = index >= 0 ? m_manager->skin()->section(index).look(int(state)).color
                                           : palette().window().color().rgb();
-        painter->paint(index, int(state), picture, picture.rect(), behind);
+        const QRect area = sectionRect();
+        if (area != picture.rect()) {
+            painter->paint(-1, 0, picture, picture.rect(), behind);
+            behind.offset += area.topLeft();
+        }
+        painter->paint(index, int(state), picture, area, behind);
     } else {
         picture.fill(palette().window().color());
         if (background) {

@@ -52,6 +52,8 @@ public:
     /// Drops the cache pictures of this control and of every skinned control inside it, at any
     /// depth, plain widgets between them included.
     void invalidateSkin();
+    /// Drops this control's own cache picture only; what it holds changed, not its look.
+    void invalidatePicture();
 
     /// What lies behind `widget`: the nearest skinned ancestor's or the window's picture,
     /// and the point of it under the widget's top-left corner; null picture when none.
@@ -64,6 +66,8 @@ protected:
     virtual void paintContent(QPainter &painter, Skin::State state) const;
     /// True when paintContent() draws something.
     virtual bool hasContent() const { return false; }
+    /// Where the section is drawn; the rest of the control shows what lies behind it.
+    virtual QRect sectionRect() const { return rect(); }
     /// Called when the skin, the section or what the look is drawn from changed, for controls
     /// that keep parts of the look outside their picture (a hosted editor's colours).
     virtual void skinLookChanged() { }

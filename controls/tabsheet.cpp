@@ -16,7 +16,16 @@ void TabSheet::setCaption(const QString &caption)
         return;
     m_caption = caption;
     if (PageControl *control = pageControl())
-        control->update();
+        control->layoutPages();
+}
+
+void TabSheet::setTabSkin(const QString &section)
+{
+    if (section == m_tabSkin)
+        return;
+    m_tabSkin = section;
+    if (PageControl *control = pageControl())
+        control->invalidatePicture();
 }
 
 void TabSheet::setTabVisible(bool visible)

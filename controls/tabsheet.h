@@ -13,6 +13,7 @@ class TabSheet : public SkinnedWidget
     Q_PROPERTY(QString caption READ caption WRITE setCaption)
     Q_PROPERTY(bool tabVisible READ isTabVisible WRITE setTabVisible)
     Q_PROPERTY(TabType tabType READ tabType WRITE setTabType)
+    Q_PROPERTY(QString tabSkin READ tabSkin WRITE setTabSkin)
     Q_PROPERTY(int pageIndex READ pageIndex)
 
 public:
@@ -30,6 +31,9 @@ public:
     void setTabVisible(bool visible);
     TabType tabType() const { return m_tabType; }
     void setTabType(TabType type) { m_tabType = type; }
+    /// The section the page's tab is drawn with; empty: the page control's default.
+    QString tabSkin() const { return m_tabSkin; }
+    void setTabSkin(const QString &section);
     /// Position among its page control's pages; -1 outside one.
     int pageIndex() const;
     /// The page control holding the page, or nullptr.
@@ -39,6 +43,7 @@ private:
     QString m_caption;
     bool m_tabVisible = true;
     TabType m_tabType = Tab;
+    QString m_tabSkin;
 };
 
 } // namespace Controls

@@ -278,7 +278,22 @@ QImage bottomTab(QSize size, int state, TabPlace place)
         return image;
     }
 
-    const qreal top = 7;
+    // An inactive tab is drawn over the window, not over the page, so it carries the band of the
+    // page's lower edge that it covers itself. The page is "PANEL" whenever the first tab is
+    // inactive, and the tabs start two pixels in from its corner.
+    constexpr int band = 7;
+    constexpr int pageCorner = 11;
+    constexpr int tabInset = 2;
+    const QImage page = glassPanel(QSize(24, 24), false);
+    for (int y = 0; y < band && y < image.height(); ++y) {
+        const auto *from
+            = reinterpret_cast<const QRgb *>(page.constScanLine(page.height() - band + y));
+        auto *to = reinterpret_cast<QRgb *>(image.scanLine(y));
+        for (int x = 0; x < image.width(); ++x)
+            to[x] = from[first ? std::min(x + tabInset, pageCorner) : pageCorner];
+    }
+
+    const qreal top = band;
     const QRectF rect(0.5, top, w - 1, h - top - 0.5);
     const QPainterPath body = Art::roundedRect(rect, 0, 0, last ? 7 : 0, first ? 7 : 0);
     QLinearGradient fill(0, top, 0, h);

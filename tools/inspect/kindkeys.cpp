@@ -5,6 +5,7 @@
 #include "controls/pagecontrol.h"
 #include "controls/skinmanager.h"
 #include "controls/speedbutton.h"
+#include "controls/spinedit.h"
 #include "controls/tabsheet.h"
 #include "controls/windowskinprovider.h"
 
@@ -82,6 +83,19 @@ const QList<std::pair<const QMetaObject *, Provider>> &providers()
                 QLatin1String(QMetaEnum::fromType<Controls::PageControl::TabPosition>().valueToKey(
                     control->tabPosition())));
             entry.insert(QStringLiteral("ownerDraw"), control->ownerDraw());
+            QJsonArray tabs;
+            for (const Controls::PageTab &tab : control->tabs()) {
+                tabs.append(QJsonObject { { QStringLiteral("caption"), tab.caption },
+                    { QStringLiteral("x"), tab.rect.x() }, { QStringLiteral("y"), tab.rect.y() },
+                    { QStringLiteral("width"), tab.rect.width() },
+                    { QStringLiteral("height"), tab.rect.height() } });
+            }
+            entry.insert(QStringLiteral("tabs"), tabs);
+        }),
+        kind<Controls::SpinEdit>([](const Controls::SpinEdit *edit, QJsonObject &entry) {
+            entry.insert(QStringLiteral("value"), edit->value());
+            entry.insert(QStringLiteral("minimum"), edit->minimum());
+            entry.insert(QStringLiteral("maximum"), edit->maximum());
         }),
         kind<Controls::TabSheet>([](const Controls::TabSheet *sheet, QJsonObject &entry) {
             entry.insert(QStringLiteral("caption"), sheet->caption());

@@ -8,6 +8,7 @@
 #include "app/startupwarmup.h"
 
 #include <QApplication>
+#include <QCursor>
 #include <QEventLoop>
 #include <QFile>
 #include <QJsonDocument>
@@ -70,6 +71,13 @@ QPoint windowPoint(QWidget *widget, const std::optional<QPoint> &at)
     return widget->mapTo(widget->window(), at.value_or(widget->rect().center()));
 }
 
+// Controls that read where the pointer is (hot-tracked tabs) see it there too.
+void movePointer(QWindow *handle, QPoint at)
+{
+    QCursor::setPos(handle->mapToGlobal(at));
+    QTest::mouseMove(handle, at);
+}
+
 QString run(QWidget *window, const Inspect::Action &action)
 {
     using Inspect::Action;
@@ -92,11 +100,11 @@ QString run(QWidget *window, const Inspect::Action &action)
     }
     switch (action.kind) {
     case Action::Click:
-        QTest::mouseMove(handle, windowPoint(target, action.at));
+        movePointer(handle, windowPoint(target, action.at));
         QTest::mouseClick(handle, Qt::LeftButton, {}, windowPoint(target, action.at));
         break;
     case Action::Hover:
-        QTest::mouseMove(handle, windowPoint(target, action.at));
+        movePointer(handle, windowPoint(target, action.at));
         break;
     case Action::Wait:
         QTest::qWait(action.milliseconds);

@@ -6,6 +6,7 @@
 #include "controls/animationcover.h"
 #include "controls/manualclock.h"
 
+#include <QCursor>
 #include <QScreen>
 #include <QTest>
 
@@ -30,9 +31,16 @@ private Q_SLOTS:
     void buttonsThatDoNothing();
     void badgeIsNeitherBlendedNorGrayed();
     void brokenSkinLeavesAUsableWindow();
+    void inventoryAsLaidOut();
+    void tabsSwitchPageAndSection_data();
+    void tabsSwitchPageAndSection();
+    void hotTabFollowsThePointer();
+    void activeOverhangKeptOnBothNeighbours();
 
 private:
     void click(const char *button);
+    void pointAt(QWidget *widget, QPoint pos);
+    QImage tabStrip() const;
     void finishFade();
     int coverCount() const;
 
@@ -290,6 +298,105 @@ void tst_FrmStart::brokenSkinLeavesAUsableWindow()
         const auto *row = reinterpret_cast<const QRgb *>(shot.constScanLine(y));
         for (int x = 0; x < shot.width(); ++x)
             QVERIFY2((row[x] & 0xFFFFFF) != 0xFF00FF, "the painter's marker colour shows");
+    }
+}
+
+void tst_FrmStart::pointAt(QWidget *widget, QPoint pos)
+{
+    // The tab handler reads where the pointer really is, as the user's would.
+    const QPoint inWindow = widget->mapTo(m_form.get(), pos);
+    QCursor::setPos(m_form->mapToGlobal(inWindow));
+    QTest::mouseMove(m_form->windowHandle(), inWindow);
+}
+
+QImage tst_FrmStart::tabStrip() const
+{
+    return m_form->ui.sPageControl3->grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+void tst_FrmStart::inventoryAsLaidOut()
+{
+    const auto &ui = m_form->ui;
+    QVERIFY(ui.sPageControl3->ownerDraw());
+    QCOMPARE(ui.sPageControl3->activePageIndex(), 0);
+    QCOMPARE(ui.sPageControl3->skinSection(), u"PAGEL"_s);
+    QCOMPARE(ui.sPageControl3->tabs().size(), 4);
+    QCOMPARE(ui.sEdit2->text(), u"sEdit2"_s);
+    QVERIFY(ui.sComboEdit4->text().isEmpty());
+    QVERIFY(ui.sComboEdit5->text().isEmpty());
+    QCOMPARE(ui.sSpinEdit2->value(), 0);
+    QCOMPARE(ui.sComboEdit4->boundLabel(), u"Sales rating code"_s);
+    QCOMPARE(ui.sButton4->skinSection(), u"BUTTON_GREEN"_s);
+    QCOMPARE(ui.sButton5->skinSection(), u"BUTTON_RED"_s);
+}
+
+void tst_FrmStart::tabsSwitchPageAndSection_data()
+{
+    QTest::addColumn<QList<int>>("clicks");
+    QTest::addColumn<QString>("section");
+    QTest::newRow("second tab") << QList<int> { 1 } << u"PANEL"_s;
+    QTest::newRow("last tab") << QList<int> { 3 } << u"PANEL"_s;
+    QTest::newRow("away and back to the first") << QList<int> { 2, 0 } << u"PAGEL"_s;
+}
+
+void tst_FrmStart::tabsSwitchPageAndSection()
+{
+    QFETCH(QList<int>, clicks);
+    QFETCH(QString, section);
+    Controls::PageControl *control = m_form->ui.sPageControl3;
+    for (const int tab : clicks)
+        QTest::mouseClick(control, Qt::LeftButton, {}, control->tabs().at(tab).rect.center());
+    QCOMPARE(control->activePageIndex(), clicks.last());
+    QCOMPARE(control->skinSection(), section);
+    // Ctrl+Tab walks on to the next page, and the section follows it too.
+    m_form->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_form.get()));
+    control->setFocus();
+    QCOMPARE(QApplication::focusWidget(), control);
+    QTest::keyClick(m_form->windowHandle(), Qt::Key_Tab, Qt::ControlModifier);
+    QCOMPARE(control->activePageIndex(), (clicks.last() + 1) % 4);
+    QCOMPARE(control->skinSection(), control->activePageIndex() == 0 ? u"PAGEL"_s : u"PANEL"_s);
+}
+
+void tst_FrmStart::hotTabFollowsThePointer()
+{
+    Controls::PageControl *control = m_form->ui.sPageControl3;
+    const QRect tab = control->tabs().at(2).rect;
+    pointAt(control, QPoint(400, 200));
+    const QImage before = tabStrip();
+    pointAt(control, tab.center());
+    const QImage hot = tabStrip();
+    bool changed = false;
+    for (int y = 0; y < hot.height(); ++y) {
+        for (int x = 0; x < hot.width(); ++x) {
+            if (hot.pixel(x, y) == before.pixel(x, y))
+                continue;
+            changed = true;
+            QVERIFY2(tab.adjusted(0, -7, 0, 0).contains(x, y),
+                qPrintable(u"pixel %1,%2 outside the hot tab changed"_s.arg(x).arg(y)));
+        }
+    }
+    QVERIFY(changed);
+    pointAt(control, QPoint(400, 200));
+    QCOMPARE(tabStrip(), before);
+}
+
+void tst_FrmStart::activeOverhangKeptOnBothNeighbours()
+{
+    Controls::PageControl *control = m_form->ui.sPageControl3;
+    QTest::mouseClick(control, Qt::LeftButton, {}, control->tabs().at(1).rect.center());
+    pointAt(control, QPoint(400, 200));
+    const QImage rest = tabStrip();
+    const QRect left = control->tabs().at(0).rect;
+    const QRect right = control->tabs().at(2).rect;
+    for (const QRect &neighbour : { left, right }) {
+        pointAt(control, neighbour.center());
+        const QImage hot = tabStrip();
+        QVERIFY(hot != rest);
+        const QRect kept = neighbour == left
+            ? QRect(neighbour.right() - 5, neighbour.top(), 6, neighbour.height())
+            : QRect(neighbour.left(), neighbour.top(), 7, neighbour.height());
+        QCOMPARE(hot.copy(kept), rest.copy(kept));
     }
 }
 

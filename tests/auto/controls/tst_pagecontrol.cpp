@@ -106,37 +106,48 @@ void tst_PageControl::layout_data()
 {
     using Controls::PageControlLayout;
     QTest::addColumn<int>("edge");
+    QTest::addColumn<int>("style");
     QTest::addColumn<int>("tabHeight");
-    QTest::addColumn<bool>("tabsShown");
+    QTest::addColumn<QList<int>>("widths");
     QTest::addColumn<QRect>("page");
-    QTest::addColumn<QRect>("strip");
+    QTest::addColumn<QList<QRect>>("tabs");
 
+    const int tabs = PageControlLayout::Tabs;
+    const int buttons = PageControlLayout::Buttons;
     QTest::newRow("tabs hidden: the page fills the control")
-        << int(PageControlLayout::Bottom) << 24 << false << QRect(0, 0, 810, 423) << QRect();
-    QTest::newRow("bottom") << int(PageControlLayout::Bottom) << 24 << true << QRect(0, 0, 810, 399)
-                            << QRect(0, 399, 810, 24);
-    QTest::newRow("top") << int(PageControlLayout::Top) << 24 << true << QRect(0, 24, 810, 399)
-                         << QRect(0, 0, 810, 24);
-    QTest::newRow("left") << int(PageControlLayout::Left) << 30 << true << QRect(30, 0, 780, 423)
-                          << QRect(0, 0, 30, 423);
-    QTest::newRow("right") << int(PageControlLayout::Right) << 30 << true << QRect(0, 0, 780, 423)
-                           << QRect(780, 0, 30, 423);
-    QTest::newRow("strip deeper than the control") << int(PageControlLayout::Bottom) << 500 << true
-                                                   << QRect(0, 0, 810, 0) << QRect(0, 0, 810, 423);
+        << int(PageControlLayout::Bottom) << tabs << 24 << QList<int> {} << QRect(0, 0, 810, 423)
+        << QList<QRect> {};
+    QTest::newRow("bottom tabs touch, from a small inset")
+        << int(PageControlLayout::Bottom) << tabs << 24 << QList<int> { 70, 90 }
+        << QRect(0, 0, 810, 399) << QList<QRect> { QRect(2, 399, 70, 24), QRect(72, 399, 90, 24) };
+    QTest::newRow("top tabs") << int(PageControlLayout::Top) << tabs << 24 << QList<int> { 70 }
+                              << QRect(0, 24, 810, 399) << QList<QRect> { QRect(2, 0, 70, 24) };
+    QTest::newRow("buttons stand apart, and apart from the page")
+        << int(PageControlLayout::Top) << buttons << 24 << QList<int> { 70, 90 }
+        << QRect(0, 27, 810, 396) << QList<QRect> { QRect(0, 0, 70, 24), QRect(73, 0, 90, 24) };
+    QTest::newRow("left") << int(PageControlLayout::Left) << tabs << 30 << QList<int> { 50 }
+                          << QRect(30, 0, 780, 423) << QList<QRect> { QRect(0, 2, 30, 50) };
+    QTest::newRow("strip deeper than the control")
+        << int(PageControlLayout::Bottom) << tabs << 500 << QList<int> { 70 } << QRect(0, 0, 810, 0)
+        << QList<QRect> { QRect(2, 0, 70, 423) };
 }
 
 void tst_PageControl::layout()
 {
     using Controls::PageControlLayout;
     QFETCH(int, edge);
+    QFETCH(int, style);
     QFETCH(int, tabHeight);
-    QFETCH(bool, tabsShown);
+    QFETCH(QList<int>, widths);
     QFETCH(QRect, page);
-    QFETCH(QRect, strip);
-    const PageControlLayout layout(
-        QRect(0, 0, 810, 423), PageControlLayout::Edge(edge), tabHeight, tabsShown);
+    QFETCH(QList<QRect>, tabs);
+    const PageControlLayout layout(QRect(0, 0, 810, 423), PageControlLayout::Edge(edge), tabHeight,
+        widths, PageControlLayout::Style(style));
     QCOMPARE(layout.pageRect(), page);
-    QCOMPARE(layout.tabStripRect(), strip);
+    QCOMPARE(layout.tabRects(), tabs);
+    for (qsizetype i = 0; i < tabs.size(); ++i)
+        QCOMPARE(layout.tabAt(tabs.at(i).center()), int(i));
+    QCOMPARE(layout.tabAt(QPoint(805, 5)), -1);
 }
 
 QTEST_MAIN(tst_PageControl)

@@ -1,0 +1,84 @@
+#include "testskin.h"
+
+#include "controls/animationclock.h"
+#include "controls/manualclock.h"
+#include "controls/togglebox.h"
+
+#include <QSignalSpy>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+using Controls::CheckBox;
+using Controls::RadioButton;
+
+class tst_ToggleBox : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init()
+    {
+        Controls::AnimationClock::setInstance(&m_clock);
+        m_manager = std::make_unique<Controls::SkinManager>();
+        TestSkin::activate(*m_manager);
+    }
+    void cleanup()
+    {
+        m_manager.reset();
+        Controls::AnimationClock::setInstance(nullptr);
+    }
+
+    void glyphFollowsCheckAndPointer()
+    {
+        QWidget window;
+        window.resize(200, 60);
+        auto *box = new CheckBox(&window);
+        box->setGeometry(10, 10, 120, 22);
+        box->setCaption(u"OH quantity required"_s);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        // Unchecked: the 8 × 10 picture; checked: the 3 × 3 one; each in its state's colour.
+        const auto glyph = [box] { return box->skinOption(box->skinState()).glyphRect; };
+        QCOMPARE(glyph().size(), QSize(8, 10));
+        QCOMPARE(box->cachePicture().pixel(glyph().center()), TestSkin::buttonColors[0]);
+        QTest::keyClick(box, Qt::Key_Space);
+        QVERIFY(box->isChecked());
+        QCOMPARE(glyph().size(), QSize(3, 3));
+        // The box's section does not turn active for the check: the glyph shows it.
+        QCOMPARE(box->skinState(), Skin::State::Normal);
+        QTest::mouseMove(window.windowHandle(), box->geometry().center());
+        QCOMPARE(box->skinState(), Skin::State::Hot);
+        for (int frame = 0; frame < 20; ++frame)
+            m_clock.advance(16);
+        QCOMPARE(box->cachePicture().pixel(glyph().center()), TestSkin::buttonColors[1]);
+        QTest::mouseClick(box, Qt::LeftButton);
+        QVERIFY(!box->isChecked());
+        QVERIFY(box->sizeHint().width() > glyph().width() + 60);
+    }
+
+    void radioButtonsExcludeEachOther()
+    {
+        QWidget card;
+        auto *calendar = new RadioButton(&card);
+        calendar->setCaption(u"Calendar View"_s);
+        calendar->setGeometry(9, 135, 110, 22);
+        auto *weekly = new RadioButton(&card);
+        weekly->setCaption(u"Weekly View"_s);
+        weekly->setGeometry(123, 135, 103, 22);
+        calendar->setChecked(true);
+        QSignalSpy toggled(calendar, &RadioButton::toggled);
+        QTest::mouseClick(weekly, Qt::LeftButton);
+        QVERIFY(weekly->isChecked());
+        QVERIFY(!calendar->isChecked());
+        QCOMPARE(toggled.count(), 1);
+        QTest::mouseClick(weekly, Qt::LeftButton);
+        QVERIFY(weekly->isChecked());
+    }
+
+private:
+    Controls::ManualClock m_clock;
+    std::unique_ptr<Controls::SkinManager> m_manager;
+};
+
+QTEST_MAIN(tst_ToggleBox)
+#include "tst_togglebox.moc"
