@@ -87,7 +87,7 @@ private Q_SLOTS:
         QByteArray huge = bmp;
         huge[18] = char(0xFF);
         huge[19] = char(0xFF);
-        QTest::newRow("bmp huge width") << huge << "BMP: bad dimensions 65535 × 5";
+        QTest::newRow("bmp huge width") << huge << "BMP: dimensions 65535 × 5 are out of range";
         QByteArray offset = bmp;
         put32(offset, 10, 0x7FFFFFF0);
         QTest::newRow("bmp pixel offset past the end") << offset << "does not fit";
