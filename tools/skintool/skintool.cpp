@@ -8,7 +8,6 @@
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
-#include <QLoggingCategory>
 #include <QRegularExpression>
 
 #include <cstdio>
@@ -255,9 +254,13 @@ int sheet(const QString &path, const QString &out)
 
 int main(int argc, char **argv)
 {
-    // Every fault is told in skintool's own words; Qt's own warnings would only repeat or confuse
-    // them.
-    QLoggingCategory::setFilterRules(QStringLiteral("qt.*=false"));
+    // Every fault is told in skintool's own words. Qt's messages (image reading, platform, and
+    // the default category's, where Qt 6.4 reports an unset XDG_RUNTIME_DIR) would only repeat or
+    // confuse them; a fatal one still ends the program.
+    qInstallMessageHandler([](QtMsgType type, const QMessageLogContext &, const QString &message) {
+        if (type == QtFatalMsg)
+            std::fprintf(stderr, "skintool: %s\n", qPrintable(message));
+    });
     // Text on the contact sheet needs a platform, never a display.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");

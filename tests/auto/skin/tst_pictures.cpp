@@ -4,6 +4,7 @@
 
 #include <QBuffer>
 #include <QPainter>
+#include <QRegularExpression>
 #include <QTest>
 
 namespace {
@@ -47,6 +48,21 @@ QByteArray infoHeaderBmp(const QImage &image)
 QByteArray jpeg(const QImage &image)
 {
     return Skin::encodeJpeg(image, 95).value();
+}
+
+QByteArray png(const QImage &image)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return bytes;
+}
+
+QByteArray bigEndian(quint32 value)
+{
+    const char bytes[4] = { char(value >> 24), char(value >> 16), char(value >> 8), char(value) };
+    return QByteArray(bytes, 4);
 }
 
 } // namespace
@@ -109,11 +125,10 @@ private Q_SLOTS:
         QTest::newRow("jpeg absurd width")
             << wide << "JPEG: dimensions 20000 × 48 are out of range";
 
-        QByteArray png;
-        QBuffer buffer(&png);
-        buffer.open(QIODevice::WriteOnly);
-        sample({ 64, 48 }).save(&buffer, "PNG");
-        QTest::newRow("png truncated") << png.left(png.size() / 2) << "PNG: ";
+        const QByteArray whole = png(sample({ 64, 48 }));
+        QTest::newRow("png truncated") << whole.left(whole.size() / 2) << "PNG: ";
+        QTest::newRow("png without its header")
+            << whole.left(20) << "PNG: no IHDR chunk at the start";
         QTest::newRow("unknown kind") << QByteArray("GIF89a") << "not a BMP, JPEG or PNG picture";
     }
 
@@ -124,6 +139,64 @@ private Q_SLOTS:
         const auto decoded = Skin::decodePicture(bytes);
         QVERIFY(!decoded.ok());
         QVERIFY2(decoded.error().contains(message), qPrintable(decoded.error()));
+    }
+
+    // Every decoder hands out 32-bit pixels that the painter may read as QRgb.
+    void pngPixelFormats_data()
+    {
+        QTest::addColumn<QImage>("stored");
+        QTest::addColumn<QImage::Format>("decoded");
+        const QImage opaque = sample({ 9, 6 });
+        QTest::newRow("8-bit grey")
+            << opaque.convertToFormat(QImage::Format_Grayscale8) << QImage::Format_RGB32;
+        QTest::newRow("1-bit") << opaque.convertToFormat(QImage::Format_Mono, Qt::ThresholdDither)
+                               << QImage::Format_RGB32;
+        QTest::newRow("16-bit RGB")
+            << opaque.convertToFormat(QImage::Format_RGBX64) << QImage::Format_RGB32;
+        QImage clear = opaque.convertToFormat(QImage::Format_ARGB32);
+        clear.setPixel(2, 3, qRgba(10, 20, 30, 0));
+        clear.setPixel(7, 1, qRgba(200, 100, 50, 128));
+        QTest::newRow("16-bit RGBA")
+            << clear.convertToFormat(QImage::Format_RGBA64) << QImage::Format_ARGB32_Premultiplied;
+        QTest::newRow("palette with a clear colour") << clear.convertToFormat(
+            QImage::Format_Indexed8) << QImage::Format_ARGB32_Premultiplied;
+    }
+
+    void pngPixelFormats()
+    {
+        QFETCH(QImage, stored);
+        QFETCH(QImage::Format, decoded);
+        const auto picture = Skin::decodePicture(png(stored));
+        QVERIFY2(picture.ok(), qPrintable(picture.error()));
+        QCOMPARE(picture->format(), decoded);
+        QCOMPARE(*picture, stored.convertToFormat(decoded));
+    }
+
+    // A PNG's header is read first, so a picture too large is refused in our words before Qt's
+    // reader allocates for it or warns.
+    void largePngRefusedFirst_data()
+    {
+        QTest::addColumn<quint32>("width");
+        QTest::addColumn<quint32>("height");
+        QTest::newRow("too wide") << 16385u << 1u;
+        QTest::newRow("too many pixels") << 8192u << 8192u;
+        QTest::newRow("largest the format allows") << 0x7FFFFFFFu << 0x7FFFFFFFu;
+    }
+
+    void largePngRefusedFirst()
+    {
+        QFETCH(quint32, width);
+        QFETCH(quint32, height);
+        QTest::failOnWarning(QRegularExpression(QStringLiteral(".")));
+        QByteArray bytes = png(sample({ 64, 48 }));
+        bytes.replace(16, 8, bigEndian(width) + bigEndian(height));
+        const auto decoded = Skin::decodePicture(bytes);
+        QVERIFY(!decoded.ok());
+        QCOMPARE(decoded.error(),
+            QStringLiteral("PNG: dimensions %1 × %2 are out of range (at most 16384 a side and "
+                           "16777216 pixels)")
+                .arg(width)
+                .arg(height));
     }
 
     void jpegRegionMatchesFullDecode_data()
