@@ -7,6 +7,11 @@
 #include <QRegularExpression>
 #include <QTest>
 
+#include <cstdio>
+#include <cstdlib>
+// jpeglib.h needs size_t and FILE declared before it.
+#include <jpeglib.h>
+
 namespace {
 
 QImage sample(QSize size)
@@ -48,6 +53,43 @@ QByteArray infoHeaderBmp(const QImage &image)
 QByteArray jpeg(const QImage &image)
 {
     return Skin::encodeJpeg(image, 95).value();
+}
+
+// A grey progressive JPEG: one DC scan, then each AC coefficient in `refinements` + 1 scans of
+// successive approximation, all valid, each a pass over the whole picture.
+QByteArray progressiveJpeg(QSize size, int refinements)
+{
+    QList<jpeg_scan_info> scans { { 1, { 0 }, 0, 0, 0, 0 } };
+    for (int k = 1; k < 64; ++k) {
+        scans.append({ 1, { 0 }, k, k, 0, refinements });
+        for (int bit = refinements; bit > 0; --bit)
+            scans.append({ 1, { 0 }, k, k, bit, bit - 1 });
+    }
+    jpeg_compress_struct info {};
+    jpeg_error_mgr errors {};
+    info.err = jpeg_std_error(&errors);
+    jpeg_create_compress(&info);
+    unsigned char *buffer = nullptr;
+    unsigned long length = 0;
+    jpeg_mem_dest(&info, &buffer, &length);
+    info.image_width = JDIMENSION(size.width());
+    info.image_height = JDIMENSION(size.height());
+    info.input_components = 1;
+    info.in_color_space = JCS_GRAYSCALE;
+    jpeg_set_defaults(&info);
+    info.scan_info = scans.constData();
+    info.num_scans = int(scans.size());
+    jpeg_start_compress(&info, TRUE);
+    const QByteArray row(size.width(), char(90));
+    while (info.next_scanline < info.image_height) {
+        auto line = reinterpret_cast<JSAMPROW>(const_cast<char *>(row.constData()));
+        jpeg_write_scanlines(&info, &line, 1);
+    }
+    jpeg_finish_compress(&info);
+    jpeg_destroy_compress(&info);
+    const QByteArray bytes(reinterpret_cast<const char *>(buffer), qsizetype(length));
+    std::free(buffer);
+    return bytes;
 }
 
 QByteArray png(const QImage &image)
@@ -229,6 +271,30 @@ private Q_SLOTS:
                         && qAbs(qBlue(a) - qBlue(b)) <= 8,
                     qPrintable(QStringLiteral("pixel %1,%2").arg(x).arg(y)));
             }
+        }
+    }
+
+    // Every scan of a progressive picture is another pass over all of it; a few are normal,
+    // hundreds only cost time.
+    void progressiveJpegScans_data()
+    {
+        QTest::addColumn<int>("refinements");
+        QTest::addColumn<bool>("accepted");
+        QTest::newRow("190 scans") << 2 << true;
+        QTest::newRow("316 scans") << 4 << false;
+    }
+
+    void progressiveJpegScans()
+    {
+        QFETCH(int, refinements);
+        QFETCH(bool, accepted);
+        const auto decoded = Skin::decodePicture(progressiveJpeg({ 40, 24 }, refinements));
+        QCOMPARE(decoded.ok(), accepted);
+        if (accepted) {
+            QCOMPARE(decoded->size(), QSize(40, 24));
+            QVERIFY(qAbs(qGray(decoded->pixel(20, 12)) - 90) <= 2);
+        } else {
+            QCOMPARE(decoded.error(), QStringLiteral("JPEG: more than 256 progressive scans"));
         }
     }
 
