@@ -29,3 +29,13 @@ while read -r name; do
         ;;
     esac
 done <"$out/skin/ORDER"
+# A tiny skin too: a 4 x 2 master with two masked states, a gradient and a pattern. Small inputs
+# run many times faster than the whole internal skin.
+{
+    printf '[GLOBALINFO]\r\nMASTERBITMAP=M.BMP\r\n\r\n[A]\r\nSTATES=2\r\nTRANSPARENCY=30\r\n'
+    printf 'GRADIENTPERCENT=50\r\nGRADIENTDATA=255;65280;50;0;0;16711680;255;50;1;0\r\n'
+    printf 'PATTERN=M.BMP\r\nIMAGEPERCENT=20\r\nBORDERSMASK=^0^0^4^2^1^0^1^0^2^1^1^1\r\n'
+    printf '\n\0\377SKIN-ENTRY:M.BMP\n'
+    printf 'BM\x32\0\0\0\0\0\0\0\x1a\0\0\0\x0c\0\0\0\x04\0\x02\0\x01\0\x18\0'
+    printf '\0\0\0\377\377\377\0\0\0\377\377\377\0\0\377\0\377\0\377\0\0\377\0\377'
+} >"$out/seeds-painter/tiny.recipe"
