@@ -1,5 +1,7 @@
 #include "jpegcodec.h"
 
+#include "limits.h"
+
 #include <csetjmp>
 #include <cstdio>
 #include <cstdlib>
@@ -11,8 +13,9 @@ namespace Skin {
 
 namespace {
 
-constexpr JDIMENSION maxSide = 16384;
-constexpr qint64 maxPixels = 40'000'000;
+// Each scan of a progressive picture passes over the whole picture again; encoders write about
+// ten, so many more only cost time.
+constexpr int maxScans = 256;
 
 // libjpeg calls error_exit on any fault and expects it not to return; jumping back to
 // the caller turns that into an error value instead of ending the process.
@@ -46,9 +49,21 @@ void installErrorManager(ErrorManager &manager)
     manager.message[0] = '\0';
 }
 
+void limitScans(j_common_ptr info)
+{
+    if (!info->is_decompressor)
+        return;
+    if (reinterpret_cast<j_decompress_ptr>(info)->input_scan_number > maxScans) {
+        auto *manager = reinterpret_cast<ErrorManager *>(info->err);
+        std::snprintf(
+            manager->message, sizeof manager->message, "more than %d progressive scans", maxScans);
+        std::longjmp(manager->jump, 1);
+    }
+}
+
 QString failure(const ErrorManager &manager)
 {
-    return QStringLiteral("JPEG: %1").arg(QString::fromLatin1(manager.message));
+    return QStringLiteral("JPEG: ") + QString::fromLatin1(manager.message);
 }
 
 // Locals that must survive a longjmp live here, reached through a pointer.
@@ -56,6 +71,7 @@ struct DecodeState
 {
     jpeg_decompress_struct info {};
     ErrorManager errors {};
+    jpeg_progress_mgr progress {};
     QImage image;
     QImage row;
     QString problem;
@@ -65,15 +81,15 @@ bool readHeader(DecodeState &state, QByteArrayView bytes)
 {
     jpeg_create_decompress(&state.info);
     state.info.mem->max_memory_to_use = 256L * 1024 * 1024;
+    state.progress.progress_monitor = limitScans;
+    state.info.progress = &state.progress;
     jpeg_mem_src(&state.info, reinterpret_cast<const unsigned char *>(bytes.data()),
         static_cast<unsigned long>(bytes.size()));
     jpeg_read_header(&state.info, TRUE);
     const JDIMENSION width = state.info.image_width;
     const JDIMENSION height = state.info.image_height;
-    if (width == 0 || height == 0 || width > maxSide || height > maxSide
-        || qint64(width) * height > maxPixels) {
-        state.problem
-            = QStringLiteral("JPEG: dimensions %1 × %2 are out of range").arg(width).arg(height);
+    if (const QString problem = Limits::pictureSizeProblem(width, height); !problem.isEmpty()) {
+        state.problem = QStringLiteral("JPEG: ") + problem;
         return false;
     }
     if (state.info.jpeg_color_space == JCS_CMYK || state.info.jpeg_color_space == JCS_YCCK) {
@@ -93,8 +109,7 @@ void decodeInto(DecodeState &state, const QRect &region)
     const QRect wanted = region.isEmpty() ? full : region.intersected(full);
     if (wanted.isEmpty()) {
         state.problem = QStringLiteral("JPEG: region lies outside the %1 × %2 picture")
-                            .arg(full.width())
-                            .arg(full.height());
+                            .arg(QString::number(full.width()), QString::number(full.height()));
         jpeg_abort_decompress(&info);
         return;
     }

@@ -8,7 +8,8 @@
 
 namespace Skin {
 
-/// Decodes a JPEG; a non-empty `region` decodes only that part (the image is the region's size).
+/// Decodes a JPEG as Format_RGB32; a non-empty `region` decodes only that part (the image is the
+/// region's size).
 Result<QImage> decodeJpeg(QByteArrayView bytes, const QRect &region = {});
 
 /// Size of a JPEG from its header alone.

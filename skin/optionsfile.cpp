@@ -1,5 +1,7 @@
 #include "optionsfile.h"
 
+#include "limits.h"
+
 #include <QSet>
 
 namespace Skin {
@@ -30,6 +32,11 @@ const OptionsSection *OptionsFile::find(QByteArrayView name) const
 
 Result<OptionsFile> parseOptionsFile(QByteArrayView text)
 {
+    if (text.size() > Limits::maxOptionsBytes) {
+        return Error { QStringLiteral("options file of %1 bytes is larger than the %2 it may have")
+                           .arg(QString::number(text.size()),
+                               QString::number(Limits::maxOptionsBytes)) };
+    }
     OptionsFile file;
     QSet<QByteArray> sectionNames;
     QSet<QByteArray> keyNames;
@@ -48,7 +55,7 @@ Result<OptionsFile> parseOptionsFile(QByteArrayView text)
         if (trimmed.isEmpty())
             continue;
         auto failure = [lineNumber](const QString &what) {
-            return Error { QStringLiteral("line %1: %2").arg(lineNumber).arg(what) };
+            return Error { QStringLiteral("line %1: %2").arg(QString::number(lineNumber), what) };
         };
         if (trimmed.contains('\0'))
             return failure(QStringLiteral("holds a NUL byte"));
@@ -61,6 +68,10 @@ Result<OptionsFile> parseOptionsFile(QByteArrayView text)
             if (sectionNames.contains(name))
                 return failure(
                     QStringLiteral("section [%1] appears twice").arg(QString::fromLatin1(name)));
+            if (file.sections.size() == Limits::maxSections) {
+                return failure(QStringLiteral("more than the %1 sections a skin may have")
+                                   .arg(QString::number(Limits::maxSections)));
+            }
             sectionNames.insert(name);
             keyNames.clear();
             file.sections.append({ name, lineNumber, {} });

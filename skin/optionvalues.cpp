@@ -35,9 +35,8 @@ Result<QList<QByteArrayView>> prefixedFields(
     }
     if (count > 0 && fields.size() != count) {
         return Error { QStringLiteral("%1 %2 has %3 fields, expected %4")
-                           .arg(QLatin1StringView(what), quoted(text))
-                           .arg(fields.size())
-                           .arg(count) };
+                           .arg(QLatin1StringView(what), quoted(text),
+                               QString::number(fields.size()), QString::number(count)) };
     }
     return fields;
 }
@@ -92,6 +91,18 @@ QRect BordersMask::stateMask(int state) const
     if (!masked)
         return {};
     return statePicture(state).translated(0, stateSize().height());
+}
+
+QString BordersMask::bordersProblem() const
+{
+    const QSize state = stateSize();
+    if (borders.left() + borders.right() <= state.width()
+        && borders.top() + borders.bottom() <= state.height())
+        return {};
+    return QStringLiteral("borders %1,%2,%3,%4 do not fit the %5 × %6 state picture")
+        .arg(QString::number(borders.left()), QString::number(borders.top()),
+            QString::number(borders.right()), QString::number(borders.bottom()),
+            QString::number(state.width()), QString::number(state.height()));
 }
 
 Result<int> parseNumber(QByteArrayView text)
@@ -182,8 +193,7 @@ Result<Gradient> parseGradient(QByteArrayView text)
     }
     if (fields.size() % 5 != 0) {
         return Error { QStringLiteral("gradient %1 has %2 numbers, not groups of five")
-                           .arg(quoted(text))
-                           .arg(fields.size()) };
+                           .arg(quoted(text), QString::number(fields.size())) };
     }
     Gradient gradient;
     for (qsizetype i = 0; i < fields.size(); i += 5) {
@@ -195,7 +205,9 @@ Result<Gradient> parseGradient(QByteArrayView text)
         for (const QString *error :
             { &from.error(), &to.error(), &share.error(), &mode.error(), &reserved.error() }) {
             if (!error->isEmpty())
-                return Error { QStringLiteral("gradient group %1: %2").arg(i / 5 + 1).arg(*error) };
+                return Error {
+                    QStringLiteral("gradient group %1: %2").arg(QString::number(i / 5 + 1), *error)
+                };
         }
         gradient.append({ *from, *to, *share, *mode, *reserved });
     }

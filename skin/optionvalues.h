@@ -36,6 +36,8 @@ struct BordersMask
     QRect stateMask(int state) const;
     /// True when edges and centre are tiled rather than stretched.
     bool tiled() const { return drawMode == 1; }
+    /// Why the borders do not fit a state picture; empty when they fit.
+    QString bordersProblem() const;
 };
 
 /// "!NAME!n!n…": a reference to another container entry with further fields.

@@ -12,6 +12,8 @@ namespace Skin {
 namespace {
 
 constexpr qint64 maxCachedLayerBytes = 512 * 1024;
+// The cache key holds 16 bits of each side.
+constexpr int maxCachedLayerSide = 0xFFFF;
 
 // The look group (normal or hot) and the picture index together decide the layer's pixels.
 quint64 layerKey(int index, int lookGroup, int picture, QSize size, bool filling)
@@ -29,12 +31,14 @@ QImage gradientImage(const Gradient &gradient, QSize size)
     const int length = horizontal ? size.width() : size.height();
     QPainter painter(&image);
     int start = 0;
-    int shares = 0;
+    qint64 shares = 0;
     for (qsizetype i = 0; i < gradient.size() && start < length; ++i) {
         const GradientSegment &segment = gradient.at(i);
         shares += segment.share;
         // The last group takes whatever length the shares before it leave.
-        const int end = i + 1 == gradient.size() ? length : std::min(length, shares * length / 100);
+        const int end = i + 1 == gradient.size()
+            ? length
+            : int(std::min<qint64>(length, shares * length / 100));
         if (end <= start)
             continue;
         const QRect band = horizontal ? QRect(start, 0, end - start, size.height())
@@ -52,11 +56,13 @@ QImage gradientImage(const Gradient &gradient, QSize size)
 // shrink in proportion when the total is too small for both.
 std::array<int, 3> spans(int total, int first, int last)
 {
-    if (first + last > total && first + last > 0) {
-        const int scaledFirst = total * first / (first + last);
+    // In 64 bits: a layer side times a border can pass the range of int.
+    const qint64 borders = qint64(first) + last;
+    if (borders > total && borders > 0) {
+        const int scaledFirst = int(qint64(total) * first / borders);
         return { scaledFirst, 0, total - scaledFirst };
     }
-    return { first, total - first - last, last };
+    return { first, int(total - borders), last };
 }
 
 // True when every pixel of `area` is fully transparent; stretching such a slice (a frame's
@@ -145,7 +151,31 @@ struct SectionPainter::Private
         return result;
     }
 
-    QImage fill(const SectionLook &look, QSize size) const
+    // Why the section's state picture cannot be cut; empty when it can or when there is none.
+    QString pictureFailure(const SkinSection &section) const
+    {
+        const QImage &master = skin.masterBitmap();
+        if (!section.bordersMask)
+            return {};
+        if (master.format() != QImage::Format_RGB32) {
+            return QStringLiteral("the master bitmap is in pixel format %1, not 32-bit RGB")
+                .arg(QString::number(int(master.format())));
+        }
+        const QRect &rect = section.bordersMask->rect;
+        if (!master.rect().contains(rect)) {
+            return QStringLiteral(
+                "state pictures %1,%2 to %3,%4 lie outside the %5 × %6 master bitmap")
+                .arg(QString::number(rect.left()), QString::number(rect.top()),
+                    QString::number(qint64(rect.right()) + 1),
+                    QString::number(qint64(rect.bottom()) + 1), QString::number(master.width()),
+                    QString::number(master.height()));
+        }
+        return {};
+    }
+
+    // Fills `size` with the look's colour, gradient and pattern; `patternFailure` tells of a
+    // pattern that could not be drawn.
+    QImage fill(const SectionLook &look, QSize size, QString &patternFailure) const
     {
         const bool patterned = !look.pattern.isEmpty() && look.imagePercent > 0;
         const QSize patternSize = patterned ? skin.pictureSize(look.pattern) : QSize();
@@ -159,6 +189,12 @@ struct SectionPainter::Private
         const QImage pattern = imageShare == 0 ? QImage()
             : covers ? skin.pictureRegion(look.pattern, QRect(QPoint(), size))
                      : skin.picture(look.pattern);
+        if (patterned && pattern.isNull()) {
+            const QString name = QString::fromLatin1(look.pattern);
+            patternFailure = skin.container().indexOf(look.pattern) < 0
+                ? QStringLiteral("pattern \"%1\" is not in the container").arg(name)
+                : QStringLiteral("pattern \"%1\" cannot be decoded").arg(name);
+        }
 
         if (imageShare == total && covers && pattern.size() == size) {
             QImage image = pattern;
@@ -182,10 +218,17 @@ struct SectionPainter::Private
         return image;
     }
 
+    struct Layer
+    {
+        QImage image;
+        QString failure;
+    };
+
     const SkinData &skin;
-    QCache<quint64, QImage> layers;
+    QCache<quint64, Layer> layers;
     QHash<quint64, QImage> pictures;
     QHash<std::pair<QByteArray, int>, QImage> globalPictures;
+    QString failure;
 };
 
 SectionPainter::SectionPainter(const SkinData &skin, qint64 cacheBytes)
@@ -218,46 +261,65 @@ bool SectionPainter::isInvisible(int index, int state, bool filling) const
 
 QImage SectionPainter::layer(int index, int state, QSize size, bool filling)
 {
-    if (index < 0 || index >= d->skin.sections().size() || size.isEmpty())
+    d->failure.clear();
+    if (size.isEmpty())
         return {};
+    if (index < 0 || index >= d->skin.sections().size()) {
+        d->failure = QStringLiteral("no section %1 in the skin").arg(QString::number(index));
+        return {};
+    }
     const SkinSection &section = d->skin.section(index);
     const int picture = d->pictureIndex(section, state);
+    const bool cacheable
+        = size.width() <= maxCachedLayerSide && size.height() <= maxCachedLayerSide;
     const quint64 key = layerKey(index, state >= 1, picture, size, filling);
-    if (const QImage *cached = d->layers.object(key))
-        return *cached;
+    if (const Private::Layer *cached = cacheable ? d->layers.object(key) : nullptr) {
+        d->failure = cached->failure;
+        return cached->image;
+    }
 
     const SectionLook &look = section.look(state);
+    QString failure;
     QImage result;
     if (filling && look.transparency == 0) {
-        result = d->fill(look, size);
+        result = d->fill(look, size, failure);
     } else {
         result = QImage(size, QImage::Format_ARGB32_Premultiplied);
         result.fill(Qt::transparent);
     }
+    if (result.isNull()) {
+        d->failure = QStringLiteral("no memory for a %1 × %2 layer")
+                         .arg(QString::number(size.width()), QString::number(size.height()));
+        return {};
+    }
     QPainter painter(&result);
     if (filling && look.transparency > 0 && look.transparency < 100) {
         painter.setOpacity((100 - look.transparency) / 100.0);
-        painter.drawImage(0, 0, d->fill(look, size));
+        painter.drawImage(0, 0, d->fill(look, size, failure));
         painter.setOpacity(1);
     }
     const QImage statePicture = d->statePicture(index, picture);
     if (!statePicture.isNull())
         drawNineSlice(painter, statePicture, section.bordersMask->borders, size,
             section.bordersMask->tiled());
+    else if (const QString problem = d->pictureFailure(section); !problem.isEmpty())
+        failure = failure.isEmpty() ? problem : failure + QStringLiteral("; ") + problem;
     painter.end();
 
     // Large layers (a window, a page) are drawn once into their control's own cache picture;
     // keeping them here as well would only double their memory.
-    if (result.sizeInBytes() <= maxCachedLayerBytes) {
+    if (cacheable && result.sizeInBytes() <= maxCachedLayerBytes) {
         const qint64 kilobytes = std::max<qint64>(1, result.sizeInBytes() / 1024);
-        d->layers.insert(key, new QImage(result), int(kilobytes));
+        d->layers.insert(key, new Private::Layer { result, failure }, int(kilobytes));
     }
+    d->failure = failure;
     return result;
 }
 
 void SectionPainter::paint(int index, int state, QImage &dest, const QRect &rect,
     const ParentBackground &background, bool filling)
 {
+    d->failure.clear();
     const QRect target = rect.intersected(dest.rect());
     if (target.isEmpty())
         return;
@@ -273,11 +335,22 @@ void SectionPainter::paint(int index, int state, QImage &dest, const QRect &rect
             painter.drawImage(
                 target.topLeft() + (available.topLeft() - wanted.topLeft()), source, available);
     }
-    if (isInvisible(index, state, filling))
+    if (isInvisible(index, state, filling)) {
+        // Invisible can also mean a state picture that could not be cut.
+        if (index >= 0 && index < d->skin.sections().size())
+            d->failure = d->pictureFailure(d->skin.section(index));
+        else
+            d->failure = QStringLiteral("no section %1 in the skin").arg(QString::number(index));
         return;
+    }
     painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
     painter.setClipRect(target);
     painter.drawImage(rect.topLeft(), layer(index, state, rect.size(), filling));
+}
+
+QString SectionPainter::failure() const
+{
+    return d->failure;
 }
 
 } // namespace Skin

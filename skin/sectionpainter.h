@@ -49,6 +49,8 @@ public:
     QImage globalPicture(QByteArrayView key, int state);
     /// True when the section draws nothing of its own in `state`.
     bool isInvisible(int index, int state, bool filling = true) const;
+    /// Why the last paint() or layer() drew less than its section asks for; empty when it drew all.
+    QString failure() const;
 
 private:
     struct Private;

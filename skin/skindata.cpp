@@ -1,6 +1,7 @@
 #include "skindata.h"
 
 #include "jpegcodec.h"
+#include "limits.h"
 #include "picturedecoder.h"
 
 #include <future>
@@ -12,8 +13,8 @@ namespace {
 QString where(const OptionsSection &section, const OptionsKey &key)
 {
     return QStringLiteral("section [%1], key %2, line %3")
-        .arg(QString::fromLatin1(section.name), QString::fromLatin1(key.key))
-        .arg(key.line);
+        .arg(QString::fromLatin1(section.name), QString::fromLatin1(key.key),
+            QString::number(key.line));
 }
 
 // Reads the typed keys of one section; a malformed known value fails with its place.
@@ -85,15 +86,48 @@ Result<SkinSection> readSection(const OptionsSection &options, QRgb globalColor)
     }
     if (!reader.error().isEmpty())
         return Error { reader.error() };
+    // Borders wider than their picture have no meaning, and would make the painter's slices
+    // negative.
+    if (section.bordersMask) {
+        if (const QString problem = section.bordersMask->bordersProblem(); !problem.isEmpty())
+            return Error { where(options, *options.find("BORDERSMASK")) + QStringLiteral(": ")
+                + problem };
+    }
     if (section.states < 1 || section.states > 64) {
         return Error { where(options, *options.find("STATES"))
-            + QStringLiteral(": %1 states is not 1…64").arg(section.states) };
+            + QStringLiteral(": %1 states is not 1…64").arg(QString::number(section.states)) };
     }
     if (section.fadingIterations < 0 || section.fadingIterations > 1000) {
         return Error { where(options, *options.find("FADINGITERATIONS"))
-            + QStringLiteral(": %1 iterations is not 0…1000").arg(section.fadingIterations) };
+            + QStringLiteral(": %1 iterations is not 0…1000")
+                  .arg(QString::number(section.fadingIterations)) };
     }
     return section;
+}
+
+// Pictures are decoded when they are needed; their headers are read at load, so that the whole
+// skin's pixels stay within the cap whatever is asked for later. Entries whose header cannot be
+// read are left to the decoder, which refuses them.
+std::optional<QString> pixelsProblem(const PackedContainer &container)
+{
+    qint64 pixels = 0;
+    for (int index = 0; index < container.entries().size(); ++index) {
+        if (index == container.optionsIndex())
+            continue;
+        const ContainerEntry &entry = container.entries().at(index);
+        const auto size = pictureSize(entry.data);
+        if (!size)
+            continue;
+        pixels += qint64(size->width()) * size->height();
+        if (pixels > Limits::maxSkinPixels) {
+            return QStringLiteral("entry '%1' (%2 × %3) brings the skin's pictures to %4 pixels, "
+                                  "more than the %5 a skin may hold")
+                .arg(QString::fromLatin1(entry.name), QString::number(size->width()),
+                    QString::number(size->height()), QString::number(pixels),
+                    QString::number(Limits::maxSkinPixels));
+        }
+    }
+    return std::nullopt;
 }
 
 } // namespace
@@ -110,8 +144,8 @@ Result<SkinData> SkinData::fromContainer(PackedContainer container)
 {
     auto options = parseOptionsFile(container.options());
     if (!options)
-        return Error { QStringLiteral("%1: %2").arg(
-            QLatin1StringView(optionsEntryName), options.error()) };
+        return Error { QLatin1StringView(optionsEntryName) + QStringLiteral(": ")
+            + options.error() };
     const OptionsFile &file = *options;
     if (file.sections.isEmpty() || file.sections.first().name != "GLOBALINFO")
         return Error { QStringLiteral("%1: the first section is not [GLOBALINFO]")
@@ -140,12 +174,16 @@ Result<SkinData> SkinData::fromContainer(PackedContainer container)
         return Error { QStringLiteral("master bitmap \"%1\" is not in the container")
                            .arg(QString::fromLatin1(masterName)) };
     }
-    auto master = decodePicture(container.entries.at(masterIndex).data);
+    if (auto problem = pixelsProblem(container))
+        return Error { *problem };
+    auto master = decodePicture(container.entries().at(masterIndex).data);
     if (!master) {
         return Error { QStringLiteral("master bitmap \"%1\": %2")
                            .arg(QString::fromLatin1(masterName), master.error()) };
     }
     skin.m_master = std::move(master).value();
+    // The painter reads the master's pixels as opaque QRgb.
+    skin.m_master.convertTo(QImage::Format_RGB32);
     skin.m_container = std::move(container);
     return skin;
 }
@@ -162,14 +200,21 @@ QImage SkinData::picture(QByteArrayView name) const
     const QByteArray key = name.toByteArray().toUpper();
     if (auto found = m_pictures.constFind(key); found != m_pictures.constEnd())
         return *found;
-    const int index = m_container.indexOf(name);
-    QImage image;
-    if (index >= 0 && index != m_container.optionsIndex) {
-        if (auto decoded = decodePicture(m_container.entries.at(index).data))
-            image = std::move(decoded).value();
-    }
+    auto decoded = decodeEntry(name);
+    const QImage image = decoded ? std::move(decoded).value() : QImage();
     m_pictures.insert(key, image);
     return image;
+}
+
+Result<QImage> SkinData::decodeEntry(QByteArrayView name) const
+{
+    const int index = m_container.indexOf(name);
+    if (index < 0 || index == m_container.optionsIndex()) {
+        return Error {
+            QStringLiteral("entry \"%1\" is not in the container").arg(QString::fromLatin1(name))
+        };
+    }
+    return decodePicture(m_container.entries().at(index).data);
 }
 
 namespace {
@@ -184,8 +229,8 @@ bool isJpeg(QByteArrayView bytes)
 QSize SkinData::pictureSize(QByteArrayView name) const
 {
     const int index = m_container.indexOf(name);
-    if (index >= 0 && isJpeg(m_container.entries.at(index).data)) {
-        const auto size = jpegSize(m_container.entries.at(index).data);
+    if (index >= 0 && isJpeg(m_container.entries().at(index).data)) {
+        const auto size = jpegSize(m_container.entries().at(index).data);
         return size ? *size : QSize();
     }
     return picture(name).size();
@@ -214,8 +259,8 @@ QImage SkinData::pictureRegion(QByteArrayView name, const QRect &region) const
             [](void *image) { delete static_cast<QImage *>(image); }, owner);
     }
     const int index = m_container.indexOf(name);
-    if (index >= 0 && isJpeg(m_container.entries.at(index).data) && !m_pictures.contains(key)) {
-        auto decoded = decodeJpeg(m_container.entries.at(index).data, region);
+    if (index >= 0 && isJpeg(m_container.entries().at(index).data) && !m_pictures.contains(key)) {
+        auto decoded = decodeJpeg(m_container.entries().at(index).data, region);
         return decoded ? std::move(decoded).value() : QImage();
     }
     return picture(name).copy(region);
@@ -224,7 +269,7 @@ QImage SkinData::pictureRegion(QByteArrayView name, const QRect &region) const
 void SkinData::preparePictureRegion(QByteArrayView name, const QRect &region)
 {
     const int index = m_container.indexOf(name);
-    if (index < 0 || !isJpeg(m_container.entries.at(index).data))
+    if (index < 0 || !isJpeg(m_container.entries().at(index).data))
         return;
     const QRect area = region.intersected(QRect(QPoint(), pictureSize(name)));
     if (area.isEmpty() || area.topLeft() != QPoint())
@@ -233,7 +278,7 @@ void SkinData::preparePictureRegion(QByteArrayView name, const QRect &region)
     prepared->rect = area;
     // The entry's bytes are shared, not copied, and stay alive with the task.
     prepared->image = std::async(std::launch::async,
-        [bytes = m_container.entries.at(index).data, area] { return decodeJpeg(bytes, area); });
+        [bytes = m_container.entries().at(index).data, area] { return decodeJpeg(bytes, area); });
     m_preparedRegions.insert(name.toByteArray().toUpper(), std::move(prepared));
 }
 

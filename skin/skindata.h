@@ -63,12 +63,14 @@ public:
     /// Index of "TABBOTTOM", held for quick use; -1 when the skin lacks it.
     int tabBottomIndex() const { return m_tabBottomIndex; }
 
-    /// The decoded master bitmap.
+    /// The decoded master bitmap, always Format_RGB32.
     const QImage &masterBitmap() const { return m_master; }
     /// The container the skin came from.
     const PackedContainer &container() const { return m_container; }
     /// A container picture by name (without case), decoded on first use; null when absent or bad.
     QImage picture(QByteArrayView name) const;
+    /// A container picture by name decoded now and not kept, or why it cannot be.
+    Result<QImage> decodeEntry(QByteArrayView name) const;
     /// Size of a container picture; a JPEG is measured from its header without decoding it.
     QSize pictureSize(QByteArrayView name) const;
     /// The part `region` of a container picture; a JPEG decodes only that part and is not kept,

@@ -3,9 +3,16 @@
 #include "optionvalues.h"
 #include "skindata.h"
 
+#include <QHash>
+
 namespace Skin {
 
 namespace {
+
+QString number(qint64 value)
+{
+    return QString::number(value);
+}
 
 class Verifier
 {
@@ -17,10 +24,9 @@ public:
     void section(const OptionsSection &section)
     {
         for (const OptionsKey &key : section.keys) {
-            const QString place
-                = QStringLiteral("[%1] %2 (line %3)")
-                      .arg(QString::fromLatin1(section.name), QString::fromLatin1(key.key))
-                      .arg(key.line);
+            const QString place = QStringLiteral("[%1] %2 (line %3)")
+                                      .arg(QString::fromLatin1(section.name),
+                                          QString::fromLatin1(key.key), number(key.line));
             if (key.value.startsWith('@'))
                 masterPicture(place, key.value);
             else if (key.value.startsWith('^'))
@@ -57,12 +63,9 @@ private:
         const QSize size = m_skin.masterBitmap().size();
         problem(place,
             QStringLiteral("rectangle %1,%2 to %3,%4 lies outside the %5 × %6 master bitmap")
-                .arg(rect.left())
-                .arg(rect.top())
-                .arg(rect.right() + 1)
-                .arg(rect.bottom() + 1)
-                .arg(size.width())
-                .arg(size.height()));
+                .arg(number(rect.left()), number(rect.top()), number(qint64(rect.right()) + 1),
+                    number(qint64(rect.bottom()) + 1), number(size.width()),
+                    number(size.height())));
         return false;
     }
 
@@ -71,12 +74,11 @@ private:
         if (rect.width() % states != 0)
             problem(place,
                 QStringLiteral("width %1 does not split into %2 states")
-                    .arg(rect.width())
-                    .arg(states));
+                    .arg(number(rect.width()), number(states)));
         if (masked && rect.height() % 2 != 0)
             problem(place,
                 QStringLiteral("height %1 does not split into pictures and masks")
-                    .arg(rect.height()));
+                    .arg(number(rect.height())));
     }
 
     void masterPicture(const QString &place, QByteArrayView value)
@@ -96,18 +98,8 @@ private:
         if (!inside(place, mask->rect))
             return;
         divisible(place, mask->rect, mask->states, mask->masked);
-        const QSize state = mask->stateSize();
-        const QMargins &b = mask->borders;
-        if (b.left() + b.right() > state.width() || b.top() + b.bottom() > state.height()) {
-            problem(place,
-                QStringLiteral("borders %1,%2,%3,%4 do not fit the %5 × %6 state picture")
-                    .arg(b.left())
-                    .arg(b.top())
-                    .arg(b.right())
-                    .arg(b.bottom())
-                    .arg(state.width())
-                    .arg(state.height()));
-        }
+        if (const QString borders = mask->bordersProblem(); !borders.isEmpty())
+            problem(place, borders);
     }
 
     void reference(const QString &place, QByteArrayView value)
@@ -118,20 +110,29 @@ private:
         entry(place, target->name);
     }
 
+    // Each picture is decoded once, checked and dropped: only the verdict is kept.
     void entry(const QString &place, QByteArrayView name)
     {
-        if (m_skin.container().indexOf(name) < 0)
-            problem(place,
-                QStringLiteral("entry \"%1\" is not in the container")
-                    .arg(QString::fromLatin1(name)));
-        else if (m_skin.picture(name).isNull())
-            problem(place,
-                QStringLiteral("entry \"%1\" is not a readable picture")
-                    .arg(QString::fromLatin1(name)));
+        const QByteArray key = name.toByteArray().toUpper();
+        auto verdict = m_verdicts.constFind(key);
+        if (verdict == m_verdicts.constEnd()) {
+            QString failure;
+            if (m_skin.container().indexOf(name) < 0) {
+                failure = QStringLiteral("entry \"%1\" is not in the container")
+                              .arg(QString::fromLatin1(name));
+            } else if (auto decoded = m_skin.decodeEntry(name); !decoded) {
+                failure = QStringLiteral("entry \"%1\" is not a readable picture (%2)")
+                              .arg(QString::fromLatin1(name), decoded.error());
+            }
+            verdict = m_verdicts.insert(key, failure);
+        }
+        if (!verdict->isEmpty())
+            problem(place, *verdict);
     }
 
     const SkinData &m_skin;
     QStringList m_problems;
+    QHash<QByteArray, QString> m_verdicts;
 };
 
 } // namespace

@@ -11,7 +11,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     if (container) {
         auto skin = Skin::SkinData::fromContainer(std::move(container).value());
         if (skin) {
-            for (const Skin::ContainerEntry &entry : skin->container().entries)
+            for (const Skin::ContainerEntry &entry : skin->container().entries())
                 skin->picture(entry.name);
         }
     }

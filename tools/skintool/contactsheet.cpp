@@ -36,16 +36,18 @@ QImage checkerboard(QSize size)
     return image;
 }
 
-QImage renderSection(const Skin::SkinData &skin, int index, int state, QSize size)
+Skin::Result<QImage> renderSection(const Skin::SkinData &skin, int index, int state, QSize size)
 {
     const QImage ground = checkerboard(size);
     QImage out(size, QImage::Format_ARGB32_Premultiplied);
     Skin::SectionPainter painter(skin);
     painter.paint(index, state, out, out.rect(), Skin::ParentBackground::at(&ground, 0, 0));
+    if (!painter.failure().isEmpty())
+        return Skin::Error { painter.failure() };
     return out;
 }
 
-QImage contactSheet(const Skin::SkinData &skin)
+Skin::Result<QImage> contactSheet(const Skin::SkinData &skin)
 {
     const int blockWidth = maxStates * (cellWidth + gap) + gap;
     const int blockHeight = labelHeight + cellHeight + gap;
@@ -61,21 +63,29 @@ QImage contactSheet(const Skin::SkinData &skin)
     QFont font(QStringLiteral("Arial"));
     font.setPixelSize(12);
     painter.setFont(font);
+    QStringList failures;
     for (int i = 0; i < count; ++i) {
         const Skin::SkinSection &section = skin.section(i);
         const QPoint origin((i % columns) * blockWidth + gap, (i / columns) * blockHeight + gap);
         painter.setPen(Qt::white);
         painter.drawText(QRect(origin, QSize(blockWidth - gap, labelHeight)),
             Qt::AlignLeft | Qt::AlignVCenter,
-            QStringLiteral("%1  [%2]").arg(QString::fromLatin1(section.name)).arg(i));
+            QStringLiteral("%1  [%2]").arg(QString::fromLatin1(section.name), QString::number(i)));
         for (int state = 0; state < stateCount(section); ++state) {
             const QRect cell(origin + QPoint(state * (cellWidth + gap), labelHeight),
                 QSize(cellWidth, cellHeight));
             QImage picture(cell.size(), QImage::Format_ARGB32_Premultiplied);
             sections.paint(i, state, picture, picture.rect(),
                 Skin::ParentBackground::at(&ground, cell.left(), cell.top()));
+            if (!sections.failure().isEmpty()) {
+                failures.append(QStringLiteral("[%1] in state %2: %3")
+                                    .arg(QString::fromLatin1(section.name), QString::number(state),
+                                        sections.failure()));
+            }
             painter.drawImage(cell.topLeft(), picture);
         }
     }
+    if (!failures.isEmpty())
+        return Skin::Error { failures.join(QLatin1Char('\n')) };
     return sheet;
 }

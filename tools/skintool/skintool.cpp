@@ -1,5 +1,6 @@
 #include "contactsheet.h"
 
+#include "skin/limits.h"
 #include "skin/packedcontainer.h"
 #include "skin/skindata.h"
 #include "skin/skinverifier.h"
@@ -60,12 +61,22 @@ void print(const QString &line)
     std::printf("%s\n", qPrintable(line));
 }
 
-Skin::Result<QByteArray> readFile(const QString &path)
+// Reads a whole file of at most `limit` bytes; a larger one is refused before it is read.
+Skin::Result<QByteArray> readFile(const QString &path, qint64 limit)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return Skin::Error { QStringLiteral("cannot read %1: %2").arg(path, file.errorString()) };
+    if (file.size() > limit) {
+        return Skin::Error { QStringLiteral("%1: %2 bytes are more than the %3 it may have")
+                                 .arg(path, QString::number(file.size()), QString::number(limit)) };
+    }
     return file.readAll();
+}
+
+Skin::Result<QByteArray> readContainerFile(const QString &path)
+{
+    return readFile(path, Skin::Limits::maxContainerBytes);
 }
 
 std::optional<QString> writeFile(const QString &path, const QByteArray &bytes)
@@ -78,7 +89,7 @@ std::optional<QString> writeFile(const QString &path, const QByteArray &bytes)
 
 Skin::Result<Skin::PackedContainer> readContainer(const QString &path)
 {
-    auto bytes = readFile(path);
+    auto bytes = readContainerFile(path);
     if (!bytes)
         return Skin::Error { bytes.error() };
     auto container = Skin::readPackedContainer(*bytes);
@@ -100,11 +111,15 @@ Skin::Result<Skin::SkinData> readSkin(const QString &path)
 
 int list(const QString &path)
 {
-    auto container = readContainer(path);
-    if (!container)
-        return fail(container.error());
-    for (const Skin::ContainerEntry &entry : container->entries)
-        print(QStringLiteral("%1\t%2").arg(QString::fromLatin1(entry.name)).arg(entry.data.size()));
+    auto bytes = readContainerFile(path);
+    if (!bytes)
+        return fail(bytes.error());
+    // Checks every entry like the other commands, but keeps none of them.
+    const auto entries = Skin::listPackedContainer(*bytes);
+    if (!entries)
+        return fail(path + QStringLiteral(": ") + entries.error());
+    for (const Skin::ContainerEntryInfo &entry : *entries)
+        print(QString::fromLatin1(entry.name) + QLatin1Char('\t') + QString::number(entry.size));
     return 0;
 }
 
@@ -116,7 +131,12 @@ int unpack(const QString &path, const QString &directory)
     if (!QDir().mkpath(directory))
         return fail(QStringLiteral("cannot create %1").arg(directory));
     QByteArray order;
-    for (const Skin::ContainerEntry &entry : container->entries) {
+    for (const Skin::ContainerEntry &entry : container->entries()) {
+        // The list of names is written last under this name and would replace the entry.
+        if (entry.name.compare(orderFileName, Qt::CaseInsensitive) == 0)
+            return fail(QStringLiteral("%1: an entry named %2 cannot be unpacked beside the list "
+                                       "of names")
+                            .arg(path, QString::fromLatin1(entry.name)));
         if (auto error
             = writeFile(QDir(directory).filePath(QString::fromLatin1(entry.name)), entry.data))
             return fail(*error);
@@ -132,7 +152,8 @@ Skin::Result<QStringList> packOrder(const QDir &directory)
 {
     QStringList names;
     if (directory.exists(QLatin1StringView(orderFileName))) {
-        auto order = readFile(directory.filePath(QLatin1StringView(orderFileName)));
+        auto order = readFile(
+            directory.filePath(QLatin1StringView(orderFileName)), Skin::Limits::maxOptionsBytes);
         if (!order)
             return Skin::Error { order.error() };
         for (const QString &line : QString::fromLatin1(*order).split(QLatin1Char('\n'))) {
@@ -160,7 +181,7 @@ int pack(const QString &directoryPath, const QString &path)
         return fail(names.error());
     QList<Skin::ContainerEntry> entries;
     for (const QString &name : *names) {
-        auto bytes = readFile(directory.filePath(name));
+        auto bytes = readFile(directory.filePath(name), Skin::Limits::maxInflatedBytes);
         if (!bytes)
             return fail(bytes.error());
         entries.append({ name.toLatin1(), *bytes });
@@ -182,11 +203,11 @@ int verify(const QString &path)
     for (const QString &problem : problems)
         std::fprintf(stderr, "%s: %s\n", qPrintable(path), qPrintable(problem));
     if (!problems.isEmpty())
-        return fail(QStringLiteral("%1 problem(s) in %2").arg(problems.size()).arg(path));
+        return fail(
+            QStringLiteral("%1 problem(s) in %2").arg(QString::number(problems.size()), path));
     print(QStringLiteral("%1: %2 entries, %3 sections, no problems")
-              .arg(path)
-              .arg(skin->container().entries.size())
-              .arg(skin->sections().size()));
+              .arg(path, QString::number(skin->container().entries().size()),
+                  QString::number(skin->sections().size())));
     return 0;
 }
 
@@ -206,9 +227,12 @@ int render(const QStringList &args)
     if (!size.hasMatch() || size.captured(1).toInt() == 0 || size.captured(2).toInt() == 0)
         return fail(
             QStringLiteral("size must be WxH with 1…9999 pixels each, not \"%1\"").arg(args[3]));
-    const QImage picture = renderSection(
+    const auto picture = renderSection(
         *skin, index, state, { size.captured(1).toInt(), size.captured(2).toInt() });
-    if (!picture.save(args[4], "PNG"))
+    if (!picture)
+        return fail(QStringLiteral("%1: [%2] in state %3: %4")
+                        .arg(args[0], args[1], QString::number(state), picture.error()));
+    if (!picture->save(args[4], "PNG"))
         return fail(QStringLiteral("cannot write %1").arg(args[4]));
     return 0;
 }
@@ -218,7 +242,10 @@ int sheet(const QString &path, const QString &out)
     auto skin = readSkin(path);
     if (!skin)
         return fail(skin.error());
-    if (!contactSheet(*skin).save(out, "PNG"))
+    const auto picture = contactSheet(*skin);
+    if (!picture)
+        return fail(path + QStringLiteral(": ") + picture.error());
+    if (!picture->save(out, "PNG"))
         return fail(QStringLiteral("cannot write %1").arg(out));
     return 0;
 }
@@ -227,6 +254,13 @@ int sheet(const QString &path, const QString &out)
 
 int main(int argc, char **argv)
 {
+    // Every fault is told in skintool's own words. Qt's messages (image reading, platform, and
+    // the default category's, where Qt 6.4 reports an unset XDG_RUNTIME_DIR) would only repeat or
+    // confuse them; a fatal one still ends the program.
+    qInstallMessageHandler([](QtMsgType type, const QMessageLogContext &, const QString &message) {
+        if (type == QtFatalMsg)
+            std::fprintf(stderr, "skintool: %s\n", qPrintable(message));
+    });
     // Text on the contact sheet needs a platform, never a display.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");

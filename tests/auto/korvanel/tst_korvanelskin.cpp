@@ -76,10 +76,10 @@ void tst_KorvanelSkin::entries()
     QFETCH(QSize, size);
     QFETCH(bool, alpha);
     const Skin::PackedContainer packed = container();
-    QCOMPARE(packed.entries.size(), 9);
-    QCOMPARE(packed.entries.at(0).name, QByteArray("Options.dat"));
-    QCOMPARE(packed.optionsIndex, 0);
-    const Skin::ContainerEntry &entry = packed.entries.at(index);
+    QCOMPARE(packed.entries().size(), 9);
+    QCOMPARE(packed.entries().at(0).name, QByteArray("Options.dat"));
+    QCOMPARE(packed.optionsIndex(), 0);
+    const Skin::ContainerEntry &entry = packed.entries().at(index);
     QCOMPARE(entry.name, name);
     const auto picture = Skin::decodePicture(entry.data);
     QVERIFY2(picture.ok(), qPrintable(picture.error()));
@@ -91,7 +91,7 @@ void tst_KorvanelSkin::entries()
 
 void tst_KorvanelSkin::masterBitmapHeader()
 {
-    const QByteArray bmp = container().entries.at(1).data;
+    const QByteArray bmp = container().entries().at(1).data;
     QVERIFY(bmp.startsWith("BM"));
     const auto u16 = [&bmp](int at) { return qFromLittleEndian<quint16>(bmp.constData() + at); };
     const auto u32 = [&bmp](int at) { return qFromLittleEndian<quint32>(bmp.constData() + at); };
@@ -104,7 +104,7 @@ void tst_KorvanelSkin::masterBitmapHeader()
 
 void tst_KorvanelSkin::backgroundIsBaselineJfif()
 {
-    const QByteArray jpeg = container().entries.at(8).data;
+    const QByteArray jpeg = container().entries().at(8).data;
     QVERIFY(jpeg.startsWith("\xFF\xD8\xFF\xE0"));
     QCOMPARE(jpeg.mid(6, 5), QByteArray("JFIF\0", 5));
     QCOMPARE(jpeg.at(11), char(1));
@@ -408,7 +408,7 @@ void tst_KorvanelSkin::generatorIsDeterministic()
         QCOMPARE(art.exitCode(), 0);
     }
     const Skin::PackedContainer packed = container();
-    for (const Skin::ContainerEntry &entry : packed.entries) {
+    for (const Skin::ContainerEntry &entry : packed.entries()) {
         const QString name = QString::fromLatin1(entry.name);
         QFile a(QDir(first.path()).filePath(name));
         QFile b(QDir(second.path()).filePath(name));

@@ -52,6 +52,9 @@ private Q_SLOTS:
             << QByteArray("[A]\r\nK=1\r\nK=2\r\n") << "line 3: key K appears twice in [A]";
         QTest::newRow("NUL byte") << QByteArray("[A]\r\nK=\0\r\n", 10)
                                   << "line 2: holds a NUL byte";
+        QTest::newRow("larger than 1 MiB")
+            << QByteArray("[A]\r\n") + QByteArray(1024 * 1024, ' ')
+            << "options file of 1048581 bytes is larger than the 1048576 it may have";
     }
 
     void malformedFile()

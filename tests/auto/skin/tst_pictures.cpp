@@ -4,7 +4,13 @@
 
 #include <QBuffer>
 #include <QPainter>
+#include <QRegularExpression>
 #include <QTest>
+
+#include <cstdio>
+#include <cstdlib>
+// jpeglib.h needs size_t and FILE declared before it.
+#include <jpeglib.h>
 
 namespace {
 
@@ -49,6 +55,58 @@ QByteArray jpeg(const QImage &image)
     return Skin::encodeJpeg(image, 95).value();
 }
 
+// A grey progressive JPEG: one DC scan, then each AC coefficient in `refinements` + 1 scans of
+// successive approximation, all valid, each a pass over the whole picture.
+QByteArray progressiveJpeg(QSize size, int refinements)
+{
+    QList<jpeg_scan_info> scans { { 1, { 0 }, 0, 0, 0, 0 } };
+    for (int k = 1; k < 64; ++k) {
+        scans.append({ 1, { 0 }, k, k, 0, refinements });
+        for (int bit = refinements; bit > 0; --bit)
+            scans.append({ 1, { 0 }, k, k, bit, bit - 1 });
+    }
+    jpeg_compress_struct info {};
+    jpeg_error_mgr errors {};
+    info.err = jpeg_std_error(&errors);
+    jpeg_create_compress(&info);
+    unsigned char *buffer = nullptr;
+    unsigned long length = 0;
+    jpeg_mem_dest(&info, &buffer, &length);
+    info.image_width = JDIMENSION(size.width());
+    info.image_height = JDIMENSION(size.height());
+    info.input_components = 1;
+    info.in_color_space = JCS_GRAYSCALE;
+    jpeg_set_defaults(&info);
+    info.scan_info = scans.constData();
+    info.num_scans = int(scans.size());
+    jpeg_start_compress(&info, TRUE);
+    const QByteArray row(size.width(), char(90));
+    while (info.next_scanline < info.image_height) {
+        auto line = reinterpret_cast<JSAMPROW>(const_cast<char *>(row.constData()));
+        jpeg_write_scanlines(&info, &line, 1);
+    }
+    jpeg_finish_compress(&info);
+    jpeg_destroy_compress(&info);
+    const QByteArray bytes(reinterpret_cast<const char *>(buffer), qsizetype(length));
+    std::free(buffer);
+    return bytes;
+}
+
+QByteArray png(const QImage &image)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return bytes;
+}
+
+QByteArray bigEndian(quint32 value)
+{
+    const char bytes[4] = { char(value >> 24), char(value >> 16), char(value >> 8), char(value) };
+    return QByteArray(bytes, 4);
+}
+
 } // namespace
 
 class tst_Pictures : public QObject
@@ -87,7 +145,7 @@ private Q_SLOTS:
         QByteArray huge = bmp;
         huge[18] = char(0xFF);
         huge[19] = char(0xFF);
-        QTest::newRow("bmp huge width") << huge << "BMP: bad dimensions 65535 × 5";
+        QTest::newRow("bmp huge width") << huge << "BMP: dimensions 65535 × 5 are out of range";
         QByteArray offset = bmp;
         put32(offset, 10, 0x7FFFFFF0);
         QTest::newRow("bmp pixel offset past the end") << offset << "does not fit";
@@ -109,11 +167,10 @@ private Q_SLOTS:
         QTest::newRow("jpeg absurd width")
             << wide << "JPEG: dimensions 20000 × 48 are out of range";
 
-        QByteArray png;
-        QBuffer buffer(&png);
-        buffer.open(QIODevice::WriteOnly);
-        sample({ 64, 48 }).save(&buffer, "PNG");
-        QTest::newRow("png truncated") << png.left(png.size() / 2) << "PNG: ";
+        const QByteArray whole = png(sample({ 64, 48 }));
+        QTest::newRow("png truncated") << whole.left(whole.size() / 2) << "PNG: ";
+        QTest::newRow("png without its header")
+            << whole.left(20) << "PNG: no IHDR chunk at the start";
         QTest::newRow("unknown kind") << QByteArray("GIF89a") << "not a BMP, JPEG or PNG picture";
     }
 
@@ -124,6 +181,64 @@ private Q_SLOTS:
         const auto decoded = Skin::decodePicture(bytes);
         QVERIFY(!decoded.ok());
         QVERIFY2(decoded.error().contains(message), qPrintable(decoded.error()));
+    }
+
+    // Every decoder hands out 32-bit pixels that the painter may read as QRgb.
+    void pngPixelFormats_data()
+    {
+        QTest::addColumn<QImage>("stored");
+        QTest::addColumn<QImage::Format>("decoded");
+        const QImage opaque = sample({ 9, 6 });
+        QTest::newRow("8-bit grey")
+            << opaque.convertToFormat(QImage::Format_Grayscale8) << QImage::Format_RGB32;
+        QTest::newRow("1-bit") << opaque.convertToFormat(QImage::Format_Mono, Qt::ThresholdDither)
+                               << QImage::Format_RGB32;
+        QTest::newRow("16-bit RGB")
+            << opaque.convertToFormat(QImage::Format_RGBX64) << QImage::Format_RGB32;
+        QImage clear = opaque.convertToFormat(QImage::Format_ARGB32);
+        clear.setPixel(2, 3, qRgba(10, 20, 30, 0));
+        clear.setPixel(7, 1, qRgba(200, 100, 50, 128));
+        QTest::newRow("16-bit RGBA")
+            << clear.convertToFormat(QImage::Format_RGBA64) << QImage::Format_ARGB32_Premultiplied;
+        QTest::newRow("palette with a clear colour") << clear.convertToFormat(
+            QImage::Format_Indexed8) << QImage::Format_ARGB32_Premultiplied;
+    }
+
+    void pngPixelFormats()
+    {
+        QFETCH(QImage, stored);
+        QFETCH(QImage::Format, decoded);
+        const auto picture = Skin::decodePicture(png(stored));
+        QVERIFY2(picture.ok(), qPrintable(picture.error()));
+        QCOMPARE(picture->format(), decoded);
+        QCOMPARE(*picture, stored.convertToFormat(decoded));
+    }
+
+    // A PNG's header is read first, so a picture too large is refused in our words before Qt's
+    // reader allocates for it or warns.
+    void largePngRefusedFirst_data()
+    {
+        QTest::addColumn<quint32>("width");
+        QTest::addColumn<quint32>("height");
+        QTest::newRow("too wide") << 16385u << 1u;
+        QTest::newRow("too many pixels") << 8192u << 8192u;
+        QTest::newRow("largest the format allows") << 0x7FFFFFFFu << 0x7FFFFFFFu;
+    }
+
+    void largePngRefusedFirst()
+    {
+        QFETCH(quint32, width);
+        QFETCH(quint32, height);
+        QTest::failOnWarning(QRegularExpression(QStringLiteral(".")));
+        QByteArray bytes = png(sample({ 64, 48 }));
+        bytes.replace(16, 8, bigEndian(width) + bigEndian(height));
+        const auto decoded = Skin::decodePicture(bytes);
+        QVERIFY(!decoded.ok());
+        QCOMPARE(decoded.error(),
+            QStringLiteral("PNG: dimensions %1 × %2 are out of range (at most 16384 a side and "
+                           "16777216 pixels)")
+                .arg(width)
+                .arg(height));
     }
 
     void jpegRegionMatchesFullDecode_data()
@@ -156,6 +271,30 @@ private Q_SLOTS:
                         && qAbs(qBlue(a) - qBlue(b)) <= 8,
                     qPrintable(QStringLiteral("pixel %1,%2").arg(x).arg(y)));
             }
+        }
+    }
+
+    // Every scan of a progressive picture is another pass over all of it; a few are normal,
+    // hundreds only cost time.
+    void progressiveJpegScans_data()
+    {
+        QTest::addColumn<int>("refinements");
+        QTest::addColumn<bool>("accepted");
+        QTest::newRow("190 scans") << 2 << true;
+        QTest::newRow("316 scans") << 4 << false;
+    }
+
+    void progressiveJpegScans()
+    {
+        QFETCH(int, refinements);
+        QFETCH(bool, accepted);
+        const auto decoded = Skin::decodePicture(progressiveJpeg({ 40, 24 }, refinements));
+        QCOMPARE(decoded.ok(), accepted);
+        if (accepted) {
+            QCOMPARE(decoded->size(), QSize(40, 24));
+            QVERIFY(qAbs(qGray(decoded->pixel(20, 12)) - 90) <= 2);
+        } else {
+            QCOMPARE(decoded.error(), QStringLiteral("JPEG: more than 256 progressive scans"));
         }
     }
 

@@ -3,12 +3,43 @@
 #include "skin/skindata.h"
 #include "testskin.h"
 
+#include <QBuffer>
 #include <QPainter>
 #include <QTest>
 
 namespace {
 
 constexpr QRgb white = 0xFFFFFFFF;
+
+Skin::Result<Skin::SkinData> skinWith(const QByteArray &master, const QByteArray &extra = {})
+{
+    QList<Skin::ContainerEntry> entries = TestSkin::entries();
+    entries[0].data += extra;
+    entries[1].data = master;
+    return Skin::SkinData::fromContainerBytes(Skin::writePackedContainer(entries).value());
+}
+
+QByteArray png(const QImage &image)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return bytes;
+}
+
+// BOX in every state, as a control would show it.
+QList<QImage> boxStates(const Skin::SkinData &skin)
+{
+    QList<QImage> pictures;
+    Skin::SectionPainter painter(skin);
+    for (int state = 0; state < 3; ++state) {
+        QImage dest(40, 30, QImage::Format_ARGB32_Premultiplied);
+        painter.paint(skin.indexOf("BOX"), state, dest, dest.rect(), {});
+        pictures.append(dest);
+    }
+    return pictures;
+}
 
 QImage ground(QSize size)
 {
@@ -201,6 +232,84 @@ private Q_SLOTS:
                 qPrintable(
                     QStringLiteral("%1,%2: %3").arg(p.x()).arg(p.y()).arg(QColor(got).name())));
         }
+    }
+
+    // The painter reads the master's pixels as 32-bit words; a master stored with fewer bits per
+    // pixel must come out of the decoder widened, never be read past its end.
+    void masterInAnyPixelFormat_data()
+    {
+        QTest::addColumn<QImage::Format>("format");
+        QTest::newRow("8-bit grey") << QImage::Format_Grayscale8;
+        QTest::newRow("16-bit grey") << QImage::Format_Grayscale16;
+        QTest::newRow("palette") << QImage::Format_Indexed8;
+        QTest::newRow("1-bit") << QImage::Format_Mono;
+        QTest::newRow("16-bit RGB") << QImage::Format_RGBX64;
+        QTest::newRow("RGB with alpha") << QImage::Format_ARGB32;
+    }
+
+    void masterInAnyPixelFormat()
+    {
+        QFETCH(QImage::Format, format);
+        // The same pixels in both files: what the format can hold of the test master.
+        const QImage stored = TestSkin::masterBitmap().convertToFormat(format, Qt::ThresholdDither);
+        const QImage content = stored.convertToFormat(QImage::Format_RGB32);
+        const auto fromPng = skinWith(png(stored));
+        QVERIFY2(fromPng.ok(), qPrintable(fromPng.error()));
+        QCOMPARE(fromPng->masterBitmap().format(), QImage::Format_RGB32);
+        QCOMPARE(fromPng->masterBitmap(), content);
+        const auto fromBmp = skinWith(Skin::encodeBmpCore(content));
+        QVERIFY2(fromBmp.ok(), qPrintable(fromBmp.error()));
+        QCOMPARE(boxStates(*fromPng), boxStates(*fromBmp));
+    }
+
+    void failures_data()
+    {
+        QTest::addColumn<QByteArray>("section");
+        QTest::addColumn<QString>("failure");
+        QTest::newRow("all drawn") << QByteArray("BOX") << QString();
+        QTest::newRow("nothing asked") << QByteArray("GHOST") << QString();
+        QTest::newRow("state pictures outside the master") << QByteArray(
+            "OUTSIDE") << "state pictures 30,0 to 50,20 lie outside the 40 × 20 master bitmap";
+        QTest::newRow("pattern not in the container")
+            << QByteArray("NOPATTERN") << "pattern \"MISSING.PNG\" is not in the container";
+        QTest::newRow("pattern that is no picture")
+            << QByteArray("BADPATTERN") << "pattern \"EX.PNG\" cannot be decoded";
+    }
+
+    void failures()
+    {
+        QFETCH(QByteArray, section);
+        QFETCH(QString, failure);
+        const auto skin = skinWith(Skin::encodeBmpCore(TestSkin::masterBitmap()),
+            "\r\n[OUTSIDE]\r\nTRANSPARENCY=100\r\n"
+            "BORDERSMASK=^0030^0000^0050^0020^0001^0001^0001^0001^1^1^5^1\r\n"
+            "\r\n[NOPATTERN]\r\nTRANSPARENCY=0\r\nPATTERN=MISSING.PNG\r\nIMAGEPERCENT=100\r\n"
+            "\r\n[BADPATTERN]\r\nTRANSPARENCY=0\r\nPATTERN=EX.PNG\r\nIMAGEPERCENT=100\r\n");
+        QVERIFY2(skin.ok(), qPrintable(skin.error()));
+        const int index = skin->indexOf(section);
+        Skin::SectionPainter painter(*skin);
+        QImage dest(12, 12, QImage::Format_ARGB32_Premultiplied);
+        // Twice: a cached layer must tell of its failure again.
+        for (int round = 0; round < 2; ++round) {
+            painter.paint(index, 0, dest, dest.rect(), {});
+            QCOMPARE(painter.failure(), failure);
+            painter.layer(index, 0, dest.size());
+            QCOMPARE(painter.failure(), failure);
+        }
+        painter.paint(index, 0, dest, QRect(20, 20, 5, 5), {});
+        QCOMPARE(painter.failure(), QString());
+        painter.paint(-1, 0, dest, dest.rect(), {});
+        QCOMPARE(painter.failure(), QStringLiteral("no section -1 in the skin"));
+    }
+
+    // Layers are cached by size; sides beyond what the key holds must not find a smaller one.
+    void wideLayersAreNotConfused()
+    {
+        Skin::SectionPainter painter(*m_skin);
+        const int index = m_skin->indexOf("BOX");
+        QCOMPARE(painter.layer(index, 0, QSize(1, 1)).size(), QSize(1, 1));
+        QCOMPARE(painter.layer(index, 0, QSize(65537, 1)).size(), QSize(65537, 1));
+        QCOMPARE(painter.layer(index, 0, QSize(1, 65537)).size(), QSize(1, 65537));
     }
 
 private:

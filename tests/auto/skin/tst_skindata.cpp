@@ -8,11 +8,25 @@
 
 namespace {
 
-Skin::Result<Skin::SkinData> skinWithOptions(const QByteArray &options)
+Skin::Result<Skin::SkinData> skinWithOptions(
+    const QByteArray &options, const QList<Skin::ContainerEntry> &extra = {})
 {
-    QList<Skin::ContainerEntry> entries = TestSkin::entries();
+    QList<Skin::ContainerEntry> entries = TestSkin::entries() + extra;
     entries[0].data = options;
     return Skin::SkinData::fromContainerBytes(Skin::writePackedContainer(entries).value());
+}
+
+QByteArray bigEndian(quint32 value)
+{
+    const char bytes[4] = { char(value >> 24), char(value >> 16), char(value >> 8), char(value) };
+    return QByteArray(bytes, 4);
+}
+
+// The start of a PNG whose header claims `side` × `side` pixels and that holds none.
+QByteArray pngHeader(quint32 side)
+{
+    return QByteArray("\x89PNG\r\n\x1A\n") + bigEndian(13) + "IHDR" + bigEndian(side)
+        + bigEndian(side) + QByteArray("\x08\x02\x00\x00\x00\x00\x00\x00\x00", 9);
 }
 
 // A 160 × 120 JPEG background: four coloured quarters, so a wrong offset shows.
@@ -150,39 +164,72 @@ private Q_SLOTS:
     void malformed_data()
     {
         QTest::addColumn<QByteArray>("options");
+        QTest::addColumn<QList<Skin::ContainerEntry>>("extra");
         QTest::addColumn<QString>("message");
+        const QList<Skin::ContainerEntry> none;
         const QByteArray global = "[GLOBALINFO]\r\nMASTERBITMAP=MASTER.BMP\r\n\r\n";
         QTest::newRow("bad colour")
             << global + "[A]\r\nSTATES=1\r\nCOLOR=red\r\n"
-            << "section [A], key COLOR, line 6: \"red\" is not a colour number";
+            << none << "section [A], key COLOR, line 6: \"red\" is not a colour number";
         QTest::newRow("bad borders mask")
             << global + "[A]\r\nBORDERSMASK=^1^2\r\n"
-            << "section [A], key BORDERSMASK, line 5: borders mask \"^1^2\" has 2 fields";
-        QTest::newRow("bad hot gradient") << global + "[A]\r\nHOTGRADIENTDATA=1;2;3\r\n"
-                                          << "section [A], key HOTGRADIENTDATA, line 5: gradient";
+            << none << "section [A], key BORDERSMASK, line 5: borders mask \"^1^2\" has 2 fields";
+        QTest::newRow("bad hot gradient")
+            << global + "[A]\r\nHOTGRADIENTDATA=1;2;3\r\n"
+            << none << "section [A], key HOTGRADIENTDATA, line 5: gradient";
         QTest::newRow("bad boolean") << global + "[A]\r\nFADINGENABLED=maybe\r\n"
-                                     << "key FADINGENABLED, line 5";
+                                     << none << "key FADINGENABLED, line 5";
         QTest::newRow("zero states") << global + "[A]\r\nSTATES=0\r\n"
-                                     << "section [A], key STATES, line 5: 0 states";
-        QTest::newRow("bad skin colour") << QByteArray("[GLOBALINFO]\r\nCOLOR=x\r\n")
+                                     << none << "section [A], key STATES, line 5: 0 states";
+        QTest::newRow("bad skin colour") << QByteArray("[GLOBALINFO]\r\nCOLOR=x\r\n") << none
                                          << "section [GLOBALINFO], key COLOR, line 2";
         QTest::newRow("no GLOBALINFO first")
-            << "[A]\r\n" + global << "the first section is not [GLOBALINFO]";
-        QTest::newRow("broken options file") << global + "[A\r\n"
-                                             << "Options.dat: line 4: malformed section head";
+            << "[A]\r\n" + global << none << "the first section is not [GLOBALINFO]";
+        QTest::newRow("broken options file") << global
+                + "[A\r\n" << none << "Options.dat: line 4: malformed section head";
         QTest::newRow("no master bitmap")
-            << QByteArray("[GLOBALINFO]\r\nMASTERBITMAP=MISSING.BMP\r\n")
+            << QByteArray("[GLOBALINFO]\r\nMASTERBITMAP=MISSING.BMP\r\n") << none
             << "master bitmap \"MISSING.BMP\" is not in the container";
         QTest::newRow("master bitmap not a picture")
-            << QByteArray("[GLOBALINFO]\r\nMASTERBITMAP=EX.PNG\r\n")
+            << QByteArray("[GLOBALINFO]\r\nMASTERBITMAP=EX.PNG\r\n") << none
             << "master bitmap \"EX.PNG\": not a BMP, JPEG or PNG picture";
+        QTest::newRow("borders wider than the state picture")
+            << global + "[A]\r\nBORDERSMASK=^0000^0000^0030^0020^0006^0001^0006^0001^3^1^5^1\r\n"
+            << none
+            << "section [A], key BORDERSMASK, line 5: borders 6,1,6,1 do not fit the 10 × 10 "
+               "state picture";
+        QTest::newRow("borders of a million")
+            << global + "[A]\r\nBORDERSMASK=^0^0^3000^20^1000000^0^1000000^0^1^0^1^1\r\n"
+            << none
+            << "section [A], key BORDERSMASK, line 5: borders 1000000,0,1000000,0 do not fit the "
+               "3000 × 20 state picture";
+        QTest::newRow("borders taller than the state picture with its mask")
+            << global + "[A]\r\nBORDERSMASK=^0^0^10^20^0^6^0^5^1^1^5^1\r\n"
+            << none << "borders 0,6,0,5 do not fit the 10 × 10 state picture";
+        // Names from the file are shown as they are, never read as placeholders.
+        QTest::newRow("percent signs in a section name")
+            << global + "[%1%3\xB9]\r\nCOLOR=red\r\n"
+            << none << QString::fromLatin1("section [%1%3\xB9], key COLOR, line 5: \"red\"");
+        QTest::newRow("more than 4096 sections") << global + [] {
+            QByteArray sections;
+            for (int i = 0; i < 4096; ++i)
+                sections += "[S" + QByteArray::number(i) + "]\r\n";
+            return sections;
+        }() << none << "Options.dat: line 4099: more than the 4096 sections a skin may have";
+        QTest::newRow("pictures beyond the skin's pixels")
+            << global
+            << QList<Skin::ContainerEntry> { { "P1.png", pngHeader(4096) },
+                   { "P2.png", pngHeader(4096) } }
+            << "entry 'P2.png' (4096 × 4096) brings the skin's pictures to 33555232 pixels, more "
+               "than the 33554432 a skin may hold";
     }
 
     void malformed()
     {
         QFETCH(QByteArray, options);
+        QFETCH(QList<Skin::ContainerEntry>, extra);
         QFETCH(QString, message);
-        const auto skin = skinWithOptions(options);
+        const auto skin = skinWithOptions(options, extra);
         QVERIFY(!skin.ok());
         QVERIFY2(skin.error().contains(message), qPrintable(skin.error()));
     }

@@ -24,20 +24,23 @@ private Q_SLOTS:
         QTest::newRow("odd height with masks")
             << QByteArray("[X]\r\nCHECK=@0000@0000@0010@0011@1@1\r\n")
             << "[X] CHECK (line 40): height 11 does not split into pictures and masks";
+        // A section's own BORDERSMASK is checked when the skin loads; other keys only here.
         QTest::newRow("borders wider than a state")
-            << QByteArray("[X]\r\nBORDERSMASK=^0000^0000^0030^0020^0006^0001^0006^0001^3^1^5^1\r\n")
-            << "[X] BORDERSMASK (line 40): borders 6,1,6,1 do not fit the 10 × 10 state picture";
+            << QByteArray("[X]\r\nSLIDERMASK=^0000^0000^0030^0020^0006^0001^0006^0001^3^1^5^1\r\n")
+            << "[X] SLIDERMASK (line 40): borders 6,1,6,1 do not fit the 10 × 10 state picture";
         QTest::newRow("dangling reference")
             << QByteArray("[X]\r\nGLOW0=!GLOWMAX.PNG!1\r\n")
             << "[X] GLOW0 (line 40): entry \"GLOWMAX.PNG\" is not in the container";
         QTest::newRow("reference to no picture")
             << QByteArray("[X]\r\nGLOW0=!ex.png!1\r\n")
-            << "[X] GLOW0 (line 40): entry \"ex.png\" is not a readable picture";
+            << "[X] GLOW0 (line 40): entry \"ex.png\" is not a readable picture (not a BMP, "
+               "JPEG or PNG picture)";
         QTest::newRow("missing pattern")
             << QByteArray("[X]\r\nPATTERN=BG.JPG\r\n")
             << "[X] PATTERN (line 40): entry \"BG.JPG\" is not in the container";
-        QTest::newRow("malformed picture") << QByteArray("[X]\r\nCHECK=@1@2\r\n")
-                                           << "[X] CHECK (line 40): picture \"@1@2\" has 2 fields, expected 6";
+        QTest::newRow("malformed picture")
+            << QByteArray("[X]\r\nCHECK=@1@2\r\n")
+            << "[X] CHECK (line 40): picture \"@1@2\" has 2 fields, expected 6";
     }
 
     void problems()

@@ -1,5 +1,6 @@
 #include "testskin.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QImage>
@@ -39,6 +40,43 @@ QByteArray read(const QString &path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
+QByteArray u32(quint32 value)
+{
+    const char bytes[4] = { char(value), char(value >> 8), char(value >> 16), char(value >> 24) };
+    return QByteArray(bytes, 4);
+}
+
+// The test skin with more options and its master bitmap replaced.
+QByteArray skinWith(const QByteArray &extra, const QByteArray &master = {})
+{
+    QList<Skin::ContainerEntry> entries = TestSkin::entries();
+    entries[0].data += extra;
+    if (!master.isNull())
+        entries[1].data = master;
+    return Skin::writePackedContainer(entries).value();
+}
+
+QByteArray png(const QImage &image)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return bytes;
+}
+
+// A container of a few KB whose eight pictures claim 256 MiB each.
+QByteArray hugeClaims()
+{
+    const QByteArray options
+        = Skin::writePackedContainer({ { "Options.dat", "[GLOBALINFO]" } }).value().mid(8);
+    QByteArray bytes = QByteArray("ASzf") + u32(9) + options;
+    for (int i = 0; i < 8; ++i)
+        bytes += u32(8) + "Big" + QByteArray::number(i) + ".bmp" + u32(256 << 20)
+            + QByteArray(1024, 'x');
+    return bytes;
+}
+
 } // namespace
 
 class tst_Skintool : public QObject
@@ -54,6 +92,21 @@ private Q_SLOTS:
         QList<Skin::ContainerEntry> entries = TestSkin::entries();
         entries[0].data += "\r\n[X]\r\nGLOW0=!NOWHERE.PNG!1\r\n";
         write(path("dangling.skin"), Skin::writePackedContainer(entries).value());
+        write(path("pattern.skin"),
+            skinWith(
+                "\r\n[BADPATTERN]\r\nTRANSPARENCY=0\r\nPATTERN=EX.PNG\r\nIMAGEPERCENT=100\r\n"));
+        write(path("outside.skin"),
+            skinWith("\r\n[OUTSIDE]\r\nTRANSPARENCY=100\r\n"
+                     "BORDERSMASK=^0030^0000^0050^0020^0001^0001^0001^0001^1^1^5^1\r\n"));
+        write(path("borders.skin"),
+            skinWith("\r\n[WIDE]\r\nBORDERSMASK=^0^0^30^20^1000000^0^1000000^0^1^0^1^1\r\n"));
+        const QImage grey = TestSkin::masterBitmap().convertToFormat(QImage::Format_Grayscale8);
+        write(path("grey.skin"), skinWith({}, png(grey)));
+        write(path("greybmp.skin"), skinWith({}, Skin::encodeBmpCore(grey)));
+        entries = TestSkin::entries();
+        entries.append(Skin::ContainerEntry { "%1%3\xB9.BMP", "x" });
+        write(path("percent.skin"), Skin::writePackedContainer(entries).value());
+        write(path("huge.skin"), hugeClaims());
     }
 
     void listsEntries()
@@ -84,6 +137,27 @@ private Q_SLOTS:
         const QImage image(path("box.png"));
         QCOMPARE(image.size(), QSize(37, 21));
         QCOMPARE(QColor(image.pixel(18, 10)).name(), QColor(TestSkin::green).name());
+    }
+
+    void listsNamesAsTheyAre()
+    {
+        const Run run = skintool({ QStringLiteral("list"), path("percent.skin") });
+        QCOMPARE(run.exitCode, 0);
+        QVERIFY2(run.out.contains(QString::fromLatin1("\n%1%3\xB9.BMP\t1\n")), qPrintable(run.out));
+    }
+
+    void rendersAGreyPngMasterAsItsBmpTwin()
+    {
+        for (const char *skin : { "grey.skin", "greybmp.skin" }) {
+            const Run run = skintool(
+                { QStringLiteral("render"), path(skin), QStringLiteral("BOX"), QStringLiteral("2"),
+                    QStringLiteral("33x17"), path(skin) + QStringLiteral(".png") });
+            QCOMPARE(run.exitCode, 0);
+            QCOMPARE(run.err, QString());
+        }
+        const QImage fromPng(path("grey.skin.png"));
+        QCOMPARE(fromPng.size(), QSize(33, 17));
+        QCOMPARE(fromPng, QImage(path("greybmp.skin.png")));
     }
 
     void sheet()
@@ -123,6 +197,30 @@ private Q_SLOTS:
             << QStringList { "pack", path("nowhere"), path("x.skin") } << 1 << "is not a directory";
         QTest::newRow("pack without options")
             << QStringList { "pack", m_empty.path(), path("x.skin") } << 1 << "Options.dat";
+        QTest::newRow("render an undecodable pattern") << QStringList {
+            "render", path("pattern.skin"), "BADPATTERN", "0", "10x10", path("x.png")
+        } << 1 << "[BADPATTERN] in state 0: pattern \"EX.PNG\" cannot be decoded";
+        QTest::newRow("render state pictures outside the master")
+            << QStringList { "render", path("outside.skin"), "OUTSIDE", "1", "10x10",
+                   path("x.png") }
+            << 1
+            << "[OUTSIDE] in state 1: state pictures 30,0 to 50,20 lie outside the 40 × 20 master "
+               "bitmap";
+        QTest::newRow("render borders of a million")
+            << QStringList { "render", path("borders.skin"), "WIDE", "0", "100x100", path("x.png") }
+            << 1
+            << "section [WIDE], key BORDERSMASK, line 40: borders 1000000,0,1000000,0 do not fit "
+               "the 30 × 20 state picture";
+        QTest::newRow("sheet with an undecodable pattern")
+            << QStringList { "sheet", path("pattern.skin"), path("x.png") } << 1
+            << "[BADPATTERN] in state 0: pattern \"EX.PNG\" cannot be decoded";
+        for (const char *command : { "list", "verify" }) {
+            QTest::addRow("%s eight entries of 256 MiB", command)
+                << QStringList { command, path("huge.skin") } << 1
+                << "'Big0.bmp' at offset 47: size 268435456 is more than the 67108852 bytes left "
+                   "of "
+                   "the 67108864 a skin may inflate to";
+        }
     }
 
     void failures()
@@ -133,6 +231,14 @@ private Q_SLOTS:
         const Run run = skintool(arguments);
         QCOMPARE(run.exitCode, exitCode);
         QVERIFY2(run.err.contains(message), qPrintable(run.err));
+        // Only skintool speaks: no output file, and no line of Qt's own.
+        QVERIFY(!QFile::exists(path("x.png")));
+        for (const QString &line : run.err.split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+            QVERIFY2(line.startsWith(QLatin1String("skintool"))
+                    || line.startsWith(QLatin1String("usage: ")) || line.startsWith(m_dir.path())
+                    || line.startsWith(QLatin1String("       skintool")),
+                qPrintable(line));
+        }
     }
 
 private:
