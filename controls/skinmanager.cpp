@@ -66,6 +66,15 @@ void SkinManager::setOptimizingPriority(OptimizingPriority priority)
         m_painter = std::make_unique<Skin::SectionPainter>(*m_skin, painterCacheBytes(priority));
 }
 
+void SkinManager::reportPaintFailure(const QString &section, const QString &failure)
+{
+    const QString line = QStringLiteral("[%1] %2").arg(section, failure);
+    if (m_reportedFailures.contains(line))
+        return;
+    m_reportedFailures.insert(line);
+    qCWarning(lcSkin).noquote() << "cannot draw" << line;
+}
+
 void SkinManager::activate()
 {
     if (m_skin && m_activeName == m_skinName)
@@ -76,6 +85,7 @@ void SkinManager::activate()
     m_painter.reset();
     m_skin.reset();
     m_activeName.clear();
+    m_reportedFailures.clear();
     if (found == m_internalSkins.cend()) {
         m_lastError = m_skinName.isEmpty()
             ? QString()

@@ -5,6 +5,7 @@
 #include <QList>
 #include <QObject>
 #include <QPointer>
+#include <QSet>
 #include <QStringList>
 
 #include <memory>
@@ -65,6 +66,8 @@ public:
     Skin::SectionPainter *painter() const { return m_painter.get(); }
     /// Why the last activation failed; empty after a success.
     QString lastError() const { return m_lastError; }
+    /// Warns once, in the "tamo.skin" log, that `section` could not be drawn as the skin asks.
+    void reportPaintFailure(const QString &section, const QString &failure);
 
     QString skinDirectory() const { return m_skinDirectory; }
     void setSkinDirectory(const QString &dir) { m_skinDirectory = dir; }
@@ -108,6 +111,7 @@ private:
     std::unique_ptr<Skin::SkinData> m_skin;
     std::unique_ptr<Skin::SectionPainter> m_painter;
     QString m_lastError;
+    QSet<QString> m_reportedFailures;
     QString m_skinDirectory;
     QString m_skinInfo;
     bool m_blendOnMoving = false;

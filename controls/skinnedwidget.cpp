@@ -238,8 +238,11 @@ void SkinnedWidget::paintSection(
     if (!sections || rect.isEmpty())
         return;
     const int index = m_manager->skin()->indexOf(section.toLatin1());
-    if (!sections->isInvisible(index, int(state)))
-        painter.drawImage(rect.topLeft(), sections->layer(index, int(state), rect.size()));
+    if (sections->isInvisible(index, int(state)))
+        return;
+    painter.drawImage(rect.topLeft(), sections->layer(index, int(state), rect.size()));
+    if (!sections->failure().isEmpty())
+        m_manager->reportPaintFailure(section, sections->failure());
 }
 
 void SkinnedWidget::paintGlobalPicture(
@@ -333,6 +336,8 @@ QImage SkinnedWidget::renderState(Skin::State state) const
             behind.offset += area.topLeft();
         }
         painter->paint(index, int(state), picture, area, behind);
+        if (index >= 0 && !painter->failure().isEmpty())
+            m_manager->reportPaintFailure(m_section, painter->failure());
     } else {
         picture.fill(palette().window().color());
         if (background) {

@@ -156,6 +156,21 @@ private Q_SLOTS:
         QCOMPARE(picture.pixel(50, 15), TestSkin::toolbarColor);
     }
 
+    // A section that cannot be drawn as the skin asks says so once, however often it is painted.
+    void drawingFailureIsLoggedOnce()
+    {
+        QWidget window;
+        auto *first = new Panel(&window);
+        auto *second = new Panel(&window);
+        QTest::ignoreMessage(QtWarningMsg,
+            QRegularExpression(u"^cannot draw \\[BROKEN\\] .*outside the 64 × 64 master"_s));
+        for (Panel *panel : { first, second }) {
+            panel->resize(40, 30);
+            panel->setSkinSection(u"BROKEN"_s);
+            panel->cachePicture();
+        }
+    }
+
 private:
     std::unique_ptr<Controls::SkinManager> m_manager;
 };
