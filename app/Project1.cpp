@@ -1,15 +1,48 @@
 #include "app/Unit1.h"
+#include "app/commandline.h"
+#include "app/environment.h"
+#include "app/skinwatcher.h"
 #include "app/startup.h"
 #include "app/startupwarmup.h"
 
 #include <QApplication>
 
+#include <cstdio>
+#include <memory>
+
 int main(int argc, char *argv[])
 {
+    App::RunOptions options;
+    {
+        // The command line is read before any display is needed, so --help works without one.
+        QCoreApplication parsing(argc, argv);
+        App::nameApplication();
+        const App::CommandLine commandLine = App::parseCommandLine(QCoreApplication::arguments());
+        std::fputs(qPrintable(commandLine.output), stdout);
+        std::fputs(qPrintable(commandLine.error), stderr);
+        if (!commandLine.run)
+            return commandLine.exitCode;
+        options = *commandLine.run;
+    }
+    if (const QString missing = App::missingDisplay(); !missing.isEmpty()) {
+        std::fprintf(stderr, "tamo: %s\n", qPrintable(missing));
+        return 1;
+    }
+    App::prepareEnvironment();
     App::StartupWarmUp warmUp;
     App::prepareApplication();
     QApplication application(argc, argv);
+    App::nameApplication();
     TfrmStart frmStart;
+    std::unique_ptr<App::SkinWatcher> watcher;
+    if (!options.skinFile.isEmpty()) {
+        Controls::SkinManager *manager = frmStart.ui.sSkinManager1;
+        if (!manager->activateFile(options.skinFile))
+            std::fprintf(
+                stderr, "tamo: %s (the internal skin is used)\n", qPrintable(manager->lastError()));
+        if (options.watch)
+            watcher = std::make_unique<App::SkinWatcher>(manager, options.skinFile);
+    }
     frmStart.show();
     return application.exec();
 }

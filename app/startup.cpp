@@ -1,5 +1,6 @@
 #include "app/startup.h"
 
+#include <QCoreApplication>
 #include <QGuiApplication>
 
 namespace App {
@@ -11,6 +12,12 @@ void prepareApplication()
     qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
     QGuiApplication::setHighDpiScaleFactorRoundingPolicy(
         Qt::HighDpiScaleFactorRoundingPolicy::Floor);
+}
+
+void nameApplication()
+{
+    QCoreApplication::setApplicationName(QStringLiteral("tamo"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(TAMO_VERSION));
 }
 
 } // namespace App

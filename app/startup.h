@@ -6,4 +6,7 @@ namespace App {
 /// never scaled for the screen's DPI.
 void prepareApplication();
 
+/// Gives the application object the program's name and version.
+void nameApplication();
+
 } // namespace App

@@ -5,6 +5,7 @@
 
 #include "skin/sectionpainter.h"
 #include "skin/skindata.h"
+#include "skin/skinfile.h"
 
 #include <QPointer>
 
@@ -75,6 +76,33 @@ void SkinManager::reportPaintFailure(const QString &section, const QString &fail
     qCWarning(lcSkin).noquote() << "cannot draw" << line;
 }
 
+bool SkinManager::activateFile(const QString &path)
+{
+    auto bytes = Skin::readContainerFile(path);
+    auto read = bytes ? Skin::SkinData::fromContainerBytes(*bytes)
+                      : Skin::Result<Skin::SkinData>(Skin::Error { bytes.error() });
+    if (!read) {
+        m_lastError = bytes ? QStringLiteral("%1: %2").arg(path, read.error()) : read.error();
+        return false;
+    }
+    install(std::make_unique<Skin::SkinData>(std::move(read).value()));
+    m_activeName.clear();
+    m_activeFile = path;
+    m_lastError.clear();
+    Q_EMIT skinChanged();
+    return true;
+}
+
+void SkinManager::install(std::unique_ptr<Skin::SkinData> skin)
+{
+    m_painter.reset();
+    m_reportedFailures.clear();
+    m_skin = std::move(skin);
+    if (m_skin)
+        m_painter = std::make_unique<Skin::SectionPainter>(
+            *m_skin, painterCacheBytes(m_optimizingPriority));
+}
+
 void SkinManager::activate()
 {
     if (m_skin && m_activeName == m_skinName)
@@ -82,10 +110,9 @@ void SkinManager::activate()
     const auto found = std::find_if(m_internalSkins.cbegin(), m_internalSkins.cend(),
         [this](const InternalSkin &skin) { return skin.name == m_skinName; });
     const bool hadSkin = m_skin != nullptr;
-    m_painter.reset();
-    m_skin.reset();
+    install(nullptr);
     m_activeName.clear();
-    m_reportedFailures.clear();
+    m_activeFile.clear();
     if (found == m_internalSkins.cend()) {
         m_lastError = m_skinName.isEmpty()
             ? QString()
@@ -93,9 +120,7 @@ void SkinManager::activate()
     } else if (auto read = readSkin(found->data); !read) {
         m_lastError = QStringLiteral("skin \"%1\": %2").arg(m_skinName, read.error());
     } else {
-        m_skin = std::make_unique<Skin::SkinData>(std::move(read).value());
-        m_painter = std::make_unique<Skin::SectionPainter>(
-            *m_skin, painterCacheBytes(m_optimizingPriority));
+        install(std::make_unique<Skin::SkinData>(std::move(read).value()));
         m_activeName = m_skinName;
         m_lastError.clear();
     }

@@ -58,6 +58,12 @@ public:
     /// Replaces the internal skins; activates the one `skinName` names.
     void setInternalSkins(const QList<InternalSkin> &skins);
 
+    /// Activates the packed skin in the file at `path` in place of the active one; false when it
+    /// cannot be read or is no valid skin: then the active skin stays and lastError() says why.
+    bool activateFile(const QString &path);
+    /// The file the active skin came from; empty for an internal skin.
+    QString activeFile() const { return m_activeFile; }
+
     /// True when a skin is active.
     bool isActive() const { return m_skin != nullptr; }
     /// The active skin, or nullptr.
@@ -104,10 +110,12 @@ Q_SIGNALS:
 
 private:
     void activate();
+    void install(std::unique_ptr<Skin::SkinData> skin);
 
     QString m_skinName;
     QList<InternalSkin> m_internalSkins;
     QString m_activeName;
+    QString m_activeFile;
     std::unique_ptr<Skin::SkinData> m_skin;
     std::unique_ptr<Skin::SectionPainter> m_painter;
     QString m_lastError;

@@ -1,6 +1,7 @@
 #include "firstframereport.h"
 
 #include "app/Unit1.h"
+#include "app/environment.h"
 #include "app/startup.h"
 #include "app/startupwarmup.h"
 
@@ -9,6 +10,7 @@
 // tamo's own start-up, as Project1.cpp does it.
 int main(int argc, char *argv[])
 {
+    App::prepareEnvironment();
     App::StartupWarmUp warmUp;
     App::prepareApplication();
     QApplication application(argc, argv);

@@ -3,6 +3,7 @@
 #include "screenconfig.h"
 
 #include "app/Unit1.h"
+#include "app/environment.h"
 #include "app/firstframe.h"
 #include "app/startup.h"
 #include "app/startupwarmup.h"
@@ -126,6 +127,7 @@ QString run(QWidget *window, const Inspect::Action &action)
 int main(int argc, char *argv[])
 {
     Inspect::chooseScreen();
+    App::prepareEnvironment();
     App::StartupWarmUp warmUp;
     App::prepareApplication();
     QApplication application(argc, argv);

@@ -3,6 +3,7 @@
 #include "skin/limits.h"
 #include "skin/packedcontainer.h"
 #include "skin/skindata.h"
+#include "skin/skinfile.h"
 #include "skin/skinverifier.h"
 
 #include <QDir>
@@ -61,24 +62,6 @@ void print(const QString &line)
     std::printf("%s\n", qPrintable(line));
 }
 
-// Reads a whole file of at most `limit` bytes; a larger one is refused before it is read.
-Skin::Result<QByteArray> readFile(const QString &path, qint64 limit)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return Skin::Error { QStringLiteral("cannot read %1: %2").arg(path, file.errorString()) };
-    if (file.size() > limit) {
-        return Skin::Error { QStringLiteral("%1: %2 bytes are more than the %3 it may have")
-                                 .arg(path, QString::number(file.size()), QString::number(limit)) };
-    }
-    return file.readAll();
-}
-
-Skin::Result<QByteArray> readContainerFile(const QString &path)
-{
-    return readFile(path, Skin::Limits::maxContainerBytes);
-}
-
 std::optional<QString> writeFile(const QString &path, const QByteArray &bytes)
 {
     QFile file(path);
@@ -89,7 +72,7 @@ std::optional<QString> writeFile(const QString &path, const QByteArray &bytes)
 
 Skin::Result<Skin::PackedContainer> readContainer(const QString &path)
 {
-    auto bytes = readContainerFile(path);
+    auto bytes = Skin::readContainerFile(path);
     if (!bytes)
         return Skin::Error { bytes.error() };
     auto container = Skin::readPackedContainer(*bytes);
@@ -111,7 +94,7 @@ Skin::Result<Skin::SkinData> readSkin(const QString &path)
 
 int list(const QString &path)
 {
-    auto bytes = readContainerFile(path);
+    auto bytes = Skin::readContainerFile(path);
     if (!bytes)
         return fail(bytes.error());
     // Checks every entry like the other commands, but keeps none of them.
@@ -152,7 +135,7 @@ Skin::Result<QStringList> packOrder(const QDir &directory)
 {
     QStringList names;
     if (directory.exists(QLatin1StringView(orderFileName))) {
-        auto order = readFile(
+        auto order = Skin::readFileAtMost(
             directory.filePath(QLatin1StringView(orderFileName)), Skin::Limits::maxOptionsBytes);
         if (!order)
             return Skin::Error { order.error() };
@@ -181,7 +164,7 @@ int pack(const QString &directoryPath, const QString &path)
         return fail(names.error());
     QList<Skin::ContainerEntry> entries;
     for (const QString &name : *names) {
-        auto bytes = readFile(directory.filePath(name), Skin::Limits::maxInflatedBytes);
+        auto bytes = Skin::readFileAtMost(directory.filePath(name), Skin::Limits::maxInflatedBytes);
         if (!bytes)
             return fail(bytes.error());
         entries.append({ name.toLatin1(), *bytes });

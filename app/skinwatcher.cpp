@@ -1,0 +1,53 @@
+#include "app/skinwatcher.h"
+
+#include "controls/skinmanager.h"
+
+#include <QFileInfo>
+
+#include <cstdio>
+
+namespace App {
+
+namespace {
+
+// Writers save in bursts (truncate, write, rename); the file is read once they are done.
+constexpr int settleMs = 150;
+
+} // namespace
+
+SkinWatcher::SkinWatcher(Controls::SkinManager *manager, const QString &path, QObject *parent)
+    : QObject(parent)
+    , m_manager(manager)
+    , m_path(QFileInfo(path).absoluteFilePath())
+{
+    m_settle.setSingleShot(true);
+    m_settle.setInterval(settleMs);
+    connect(&m_settle, &QTimer::timeout, this, &SkinWatcher::reload);
+    connect(&m_watcher, &QFileSystemWatcher::fileChanged, &m_settle, qOverload<>(&QTimer::start));
+    // A file replaced by a rename is a new file: the folder's change brings it back into view.
+    connect(
+        &m_watcher, &QFileSystemWatcher::directoryChanged, &m_settle, qOverload<>(&QTimer::start));
+    watch();
+}
+
+SkinWatcher::~SkinWatcher() = default;
+
+void SkinWatcher::watch()
+{
+    m_watcher.addPath(QFileInfo(m_path).absolutePath());
+    if (QFileInfo::exists(m_path) && !m_watcher.files().contains(m_path))
+        m_watcher.addPath(m_path);
+}
+
+void SkinWatcher::reload()
+{
+    watch();
+    QString error;
+    if (!m_manager->activateFile(m_path)) {
+        error = m_manager->lastError();
+        std::fprintf(stderr, "tamo: %s (the last good skin stays)\n", qPrintable(error));
+    }
+    Q_EMIT reloaded(error);
+}
+
+} // namespace App
