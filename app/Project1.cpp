@@ -33,6 +33,8 @@ int main(int argc, char *argv[])
     App::prepareApplication();
     QApplication application(argc, argv);
     App::nameApplication();
+    // The desktop finds the program's icon and entry by this name.
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.tamo.Tamo"));
     TfrmStart frmStart;
     std::unique_ptr<App::SkinWatcher> watcher;
     if (!options.skinFile.isEmpty()) {

@@ -1,6 +1,7 @@
 // tamo-assets OUTDIR: paints the window's pictures. tamo-assets --sheet OUT.png: a contact sheet.
 
 #include "assetsart.h"
+#include "iconart.h"
 
 #include "tools/artkit/artkit.h"
 
@@ -82,8 +83,18 @@ int main(int argc, char **argv)
             return fail(*error);
         return 0;
     }
+    if (args.size() == 2 && args[0] == QLatin1StringView("--icons")) {
+        QList<Art::NamedFile> icons;
+        for (const int size : Assets::appIconSizes)
+            icons.append(
+                { QStringLiteral("tamo-%1.png").arg(size), Art::pngBytes(Assets::appIcon(size)) });
+        if (auto error = Art::writeFiles(args[1], icons))
+            return fail(*error);
+        return 0;
+    }
     if (args.size() != 1)
-        return fail(QStringLiteral("usage: tamo-assets OUTDIR | tamo-assets --sheet OUT.png"));
+        return fail(QStringLiteral("usage: tamo-assets OUTDIR | tamo-assets --sheet OUT.png | "
+                                   "tamo-assets --icons OUTDIR"));
 
     QList<Art::NamedFile> files;
     for (int i = 0; i < 5; ++i)

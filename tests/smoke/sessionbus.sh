@@ -4,34 +4,8 @@
 set -u
 tamo=$1
 runs=${2:-5}
-work=$(mktemp -d)
-xvfb_pid=
-bus_pid=
-tamo_pid=
-
-cleanup() {
-    [ -n "$tamo_pid" ] && kill "$tamo_pid" 2>/dev/null
-    [ -n "$bus_pid" ] && kill "$bus_pid" 2>/dev/null
-    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
-    rm -rf "$work"
-}
-trap cleanup EXIT
-
-fail() {
-    echo "FAIL: $*" >&2
-    exit 1
-}
-
-Xvfb -displayfd 3 -screen 0 1920x1080x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-xvfb_pid=$!
-for _ in $(seq 50); do
-    [ -s "$work/display" ] && break
-    sleep 0.1
-done
-[ -s "$work/display" ] || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
-DISPLAY=:$(cat "$work/display")
-export DISPLAY
-unset QT_QPA_PLATFORM WAYLAND_DISPLAY QT_SCALE_FACTOR
+. "$(dirname "$0")/xvfb.sh"
+start_xvfb
 
 # A bus that accepts connections and never says a word.
 python3 -c '
@@ -42,7 +16,7 @@ held = []
 while True:
     held.append(s.accept()[0])
 ' "$work/silent-bus" &
-bus_pid=$!
+helper_pids=$!
 for _ in $(seq 50); do
     [ -S "$work/silent-bus" ] && break
     sleep 0.1
@@ -54,7 +28,7 @@ start() {
     shift
     env "$@" "$tamo" 2>"$work/tamo.log" &
     tamo_pid=$!
-    window=$(timeout 10 xdotool search --sync --onlyvisible --name '^tamo$' | head -n 1)
+    window=$(wait_window 10)
     [ -n "$window" ] || fail "$scenario: no window within 10 s: $(cat "$work/tamo.log")"
     kill "$tamo_pid"
     wait "$tamo_pid" 2>/dev/null

@@ -3,43 +3,19 @@
 # dashboard button through the X server, and end with status 0 when closed by its close button.
 set -u
 tamo=$1
-work=$(mktemp -d)
-xvfb_pid=
-tamo_pid=
-
-cleanup() {
-    [ -n "$tamo_pid" ] && kill "$tamo_pid" 2>/dev/null
-    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
-    rm -rf "$work"
-}
-trap cleanup EXIT
-
-fail() {
-    echo "FAIL: $*" >&2
-    exit 1
-}
+. "$(dirname "$0")/xvfb.sh"
 
 # Region of the screen as a checksum, to see whether it changed.
 region_sum() {
     import -window root -crop "$1" rgb:- 2>/dev/null | md5sum
 }
 
-# Xvfb picks a free display and writes its number to fd 3.
-Xvfb -displayfd 3 -screen 0 1920x1080x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-xvfb_pid=$!
-for _ in $(seq 50); do
-    [ -s "$work/display" ] && break
-    sleep 0.1
-done
-[ -s "$work/display" ] || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
-DISPLAY=:$(cat "$work/display")
-export DISPLAY
-unset QT_QPA_PLATFORM WAYLAND_DISPLAY QT_SCALE_FACTOR
+start_xvfb
 
 "$tamo" 2>"$work/tamo.log" &
 tamo_pid=$!
 
-window=$(timeout 15 xdotool search --sync --onlyvisible --name '^tamo$' | head -n 1)
+window=$(wait_window 15)
 [ -n "$window" ] || fail "no window named tamo appeared"
 sleep 0.5
 eval "$(xdotool getwindowgeometry --shell "$window")"
