@@ -110,6 +110,9 @@ void SkinnedEdit::setBoundLabel(const QString &caption)
         m_boundLabel->setVisible(isVisibleTo(parentWidget()));
     }
     m_boundLabel->setCaption(caption);
+    // The label names the edit for a screen reader, as it does for the eye.
+    setAccessibleName(caption);
+    m_editor->setAccessibleName(caption);
     placeBoundLabel();
 }
 

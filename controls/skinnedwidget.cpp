@@ -1,5 +1,6 @@
 #include "skinnedwidget.h"
 
+#include "accessibility.h"
 #include "animationclock.h"
 #include "skinmanager.h"
 #include "windowskinprovider.h"
@@ -16,6 +17,7 @@ namespace Controls {
 SkinnedWidget::SkinnedWidget(QWidget *parent)
     : QWidget(parent)
 {
+    installAccessibility();
     attachManager();
 }
 

@@ -1,0 +1,236 @@
+#include "accessibility.h"
+
+#include "label.h"
+#include "pagecontrol.h"
+#include "skinnedbutton.h"
+#include "tabsheet.h"
+#include "togglebox.h"
+
+#include <QAccessibleWidget>
+
+#include <mutex>
+
+namespace Controls {
+
+namespace {
+
+QString captionOf(const QWidget *widget)
+{
+    if (!widget->accessibleName().isEmpty())
+        return widget->accessibleName();
+    return widget->property("caption").toString();
+}
+
+class AccessibleButton : public QAccessibleWidget
+{
+public:
+    explicit AccessibleButton(SkinnedButton *button)
+        : QAccessibleWidget(button, roleOf(button))
+    {
+        addControllingSignal(QStringLiteral("clicked()"));
+    }
+
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Name)
+            return captionOf(widget());
+        return QAccessibleWidget::text(t);
+    }
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State state = QAccessibleWidget::state();
+        const auto *b = button();
+        state.pressed = b->isDown();
+        state.checkable = b->isCheckable();
+        state.checked = b->isChecked();
+        return state;
+    }
+
+    QStringList actionNames() const override
+    {
+        QStringList names;
+        if (widget()->isEnabled())
+            names << (button()->isCheckable() ? toggleAction() : pressAction());
+        return names;
+    }
+
+    void doAction(const QString &action) override
+    {
+        if (widget()->isEnabled() && (action == pressAction() || action == toggleAction()))
+            button()->click();
+    }
+
+private:
+    static QAccessible::Role roleOf(const SkinnedButton *button)
+    {
+        if (qobject_cast<const RadioButton *>(button))
+            return QAccessible::RadioButton;
+        if (qobject_cast<const CheckBox *>(button))
+            return QAccessible::CheckBox;
+        return QAccessible::Button;
+    }
+    SkinnedButton *button() const { return static_cast<SkinnedButton *>(widget()); }
+};
+
+class AccessibleLabel : public QAccessibleWidget
+{
+public:
+    explicit AccessibleLabel(Label *label)
+        : QAccessibleWidget(label, QAccessible::StaticText)
+    { }
+
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Name)
+            return captionOf(widget());
+        return QAccessibleWidget::text(t);
+    }
+};
+
+class AccessiblePageControl;
+
+// One tab of a page control: no widget of its own, so it is an interface of its own.
+class AccessibleTab : public QAccessibleInterface, public QAccessibleActionInterface
+{
+public:
+    AccessibleTab(AccessiblePageControl *list, int tab)
+        : m_list(list)
+        , m_tab(tab)
+    { }
+
+    bool isValid() const override { return tabInfo().pageIndex >= 0; }
+    QObject *object() const override { return nullptr; }
+    QAccessibleInterface *parent() const override;
+    QAccessibleInterface *child(int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface *) const override { return -1; }
+    QAccessibleInterface *childAt(int, int) const override { return nullptr; }
+    QAccessible::Role role() const override { return QAccessible::PageTab; }
+    QString text(QAccessible::Text t) const override
+    {
+        return t == QAccessible::Name ? tabInfo().caption : QString();
+    }
+    void setText(QAccessible::Text, const QString &) override { }
+    QRect rect() const override;
+    QAccessible::State state() const override;
+    void *interface_cast(QAccessible::InterfaceType type) override
+    {
+        return type == QAccessible::ActionInterface
+            ? static_cast<QAccessibleActionInterface *>(this)
+            : nullptr;
+    }
+    QStringList actionNames() const override { return { pressAction() }; }
+    void doAction(const QString &action) override;
+    QStringList keyBindingsForAction(const QString &) const override { return {}; }
+
+private:
+    PageTab tabInfo() const;
+
+    AccessiblePageControl *m_list;
+    int m_tab;
+};
+
+class AccessiblePageControl : public QAccessibleWidget
+{
+public:
+    explicit AccessiblePageControl(PageControl *control)
+        : QAccessibleWidget(control, QAccessible::PageTabList)
+    { }
+
+    ~AccessiblePageControl() override
+    {
+        for (const QAccessible::Id id : std::as_const(m_tabIds))
+            QAccessible::deleteAccessibleInterface(id);
+    }
+
+    PageControl *control() const { return static_cast<PageControl *>(widget()); }
+
+    // The tabs come first, then the shown page and whatever else the control holds.
+    int childCount() const override
+    {
+        return int(control()->tabs().size()) + QAccessibleWidget::childCount();
+    }
+    QAccessibleInterface *child(int index) const override
+    {
+        const int tabs = int(control()->tabs().size());
+        if (index < 0)
+            return nullptr;
+        if (index >= tabs)
+            return QAccessibleWidget::child(index - tabs);
+        while (m_tabIds.size() <= index) {
+            auto *tab = new AccessibleTab(
+                const_cast<AccessiblePageControl *>(this), int(m_tabIds.size()));
+            m_tabIds.append(QAccessible::registerAccessibleInterface(tab));
+        }
+        return QAccessible::accessibleInterface(m_tabIds.at(index));
+    }
+    int indexOfChild(const QAccessibleInterface *child) const override
+    {
+        for (qsizetype i = 0; i < m_tabIds.size(); ++i) {
+            if (QAccessible::accessibleInterface(m_tabIds.at(i)) == child)
+                return int(i);
+        }
+        const int inner = QAccessibleWidget::indexOfChild(child);
+        return inner < 0 ? -1 : inner + int(control()->tabs().size());
+    }
+
+private:
+    mutable QList<QAccessible::Id> m_tabIds;
+};
+
+QAccessibleInterface *AccessibleTab::parent() const
+{
+    return m_list;
+}
+
+PageTab AccessibleTab::tabInfo() const
+{
+    const QList<PageTab> tabs = m_list->control()->tabs();
+    return m_tab < tabs.size() ? tabs.at(m_tab) : PageTab();
+}
+
+QRect AccessibleTab::rect() const
+{
+    const PageControl *control = m_list->control();
+    return QRect(control->mapToGlobal(tabInfo().rect.topLeft()), tabInfo().rect.size());
+}
+
+QAccessible::State AccessibleTab::state() const
+{
+    QAccessible::State state;
+    const PageControl *control = m_list->control();
+    state.selectable = true;
+    state.selected = tabInfo().pageIndex == control->activePageIndex();
+    state.focusable = control->focusPolicy() != Qt::NoFocus;
+    state.focused = state.selected && control->hasFocus();
+    state.invisible = !control->isVisible();
+    return state;
+}
+
+void AccessibleTab::doAction(const QString &action)
+{
+    if (action == pressAction())
+        m_list->control()->selectPage(tabInfo().pageIndex);
+}
+
+QAccessibleInterface *skinnedFactory(const QString &, QObject *object)
+{
+    if (auto *button = qobject_cast<SkinnedButton *>(object))
+        return new AccessibleButton(button);
+    if (auto *label = qobject_cast<Label *>(object))
+        return new AccessibleLabel(label);
+    if (auto *control = qobject_cast<PageControl *>(object))
+        return new AccessiblePageControl(control);
+    return nullptr;
+}
+
+} // namespace
+
+void installAccessibility()
+{
+    static std::once_flag installed;
+    std::call_once(installed, [] { QAccessible::installFactory(skinnedFactory); });
+}
+
+} // namespace Controls

@@ -1,0 +1,139 @@
+#include "app/Unit1.h"
+#include "app/startup.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+struct Node
+{
+    QString object;
+    QAccessible::Role role;
+    QString name;
+    QAccessible::State state;
+};
+
+// The tree as a screen reader walks it, from the window down; `lines` gets a readable dump.
+void walk(QAccessibleInterface *node, int depth, QList<Node> &nodes, QStringList &lines)
+{
+    if (!node || !node->isValid())
+        return;
+    const QString object = node->object() ? node->object()->objectName() : QString();
+    nodes.append({ object, node->role(), node->text(QAccessible::Name), node->state() });
+    lines.append(QString(depth * 2, u' ')
+        + u"%1 \"%2\" %3"_s.arg(QString::number(int(node->role()), 16), nodes.last().name, object));
+    for (int i = 0; i < node->childCount(); ++i)
+        walk(node->child(i), depth + 1, nodes, lines);
+}
+
+} // namespace
+
+class tst_Accessibility : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init()
+    {
+        m_form = std::make_unique<TfrmStart>();
+        m_form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
+        QStringList lines;
+        m_nodes.clear();
+        walk(QAccessible::queryAccessibleInterface(m_form.get()), 0, m_nodes, lines);
+        m_dump = lines.join(u'\n');
+    }
+    void cleanup() { m_form.reset(); }
+
+    void everyControlShownHasAName()
+    {
+        const QStringList kinds = { u"Controls::SpeedButton"_s, u"Controls::Button"_s,
+            u"Controls::CheckBox"_s, u"Controls::RadioButton"_s, u"Controls::Label"_s,
+            u"Controls::SkinnedEdit"_s, u"Controls::ComboEdit"_s, u"Controls::SpinEdit"_s };
+        for (const Node &node : m_nodes) {
+            QObject *object = m_form->findChild<QObject *>(node.object);
+            if (!object || !kinds.contains(QLatin1String(object->metaObject()->className()))
+                || node.state.invisible)
+                continue;
+            QVERIFY2(!node.name.isEmpty(), qPrintable(node.object + u" has no name\n"_s + m_dump));
+        }
+    }
+
+    void controlsSayWhatTheyAre_data()
+    {
+        QTest::addColumn<QString>("object");
+        QTest::addColumn<int>("role");
+        QTest::addColumn<QString>("name");
+
+        QTest::newRow("pictogram button by its function")
+            << u"sSpeedButton2"_s << int(QAccessible::Button) << u"Sale"_s;
+        QTest::newRow("button by its caption")
+            << u"sButton4"_s << int(QAccessible::Button) << u"ADD"_s;
+        QTest::newRow("check box")
+            << u"sCheckBox7"_s << int(QAccessible::CheckBox) << u"OH quantity required"_s;
+        QTest::newRow("edit by its bound label")
+            << u"sEdit2"_s << int(QAccessible::Client) << u"Scan or enter item"_s;
+        QTest::newRow("label") << u"sLabel23"_s << int(QAccessible::StaticText)
+                               << u"INVENTORY ITEM"_s;
+        QTest::newRow("bottom tabs")
+            << u"sPageControl3"_s << int(QAccessible::PageTabList) << QString();
+    }
+
+    void controlsSayWhatTheyAre()
+    {
+        QFETCH(QString, object);
+        QFETCH(int, role);
+        QFETCH(QString, name);
+        auto *widget = m_form->findChild<QWidget *>(object);
+        QVERIFY(widget);
+        QAccessibleInterface *node = QAccessible::queryAccessibleInterface(widget);
+        QVERIFY(node);
+        QCOMPARE(int(node->role()), role);
+        QCOMPARE(node->text(QAccessible::Name), name);
+    }
+
+    void checkStateAndTabsFollowTheControls()
+    {
+        auto &ui = m_form->ui;
+        QAccessibleInterface *box = QAccessible::queryAccessibleInterface(ui.sCheckBox7);
+        QVERIFY(!box->state().checked);
+        box->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+        QVERIFY(ui.sCheckBox7->isChecked());
+        QVERIFY(box->state().checked);
+
+        QAccessibleInterface *tabs = QAccessible::queryAccessibleInterface(ui.sPageControl3);
+        QStringList names;
+        for (int i = 0; i < 4; ++i) {
+            QAccessibleInterface *tab = tabs->child(i);
+            QCOMPARE(tab->role(), QAccessible::PageTab);
+            QCOMPARE(tab->parent(), tabs);
+            QCOMPARE(tabs->indexOfChild(tab), i);
+            QCOMPARE(tab->state().selected, i == 0);
+            names.append(tab->text(QAccessible::Name));
+        }
+        QCOMPARE(
+            names, (QStringList { u"General"_s, u"Quantities"_s, u"Prices"_s, u"Suggested"_s }));
+        tabs->child(2)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        QCOMPARE(ui.sPageControl3->activePageIndex(), 2);
+        QVERIFY(tabs->child(2)->state().selected);
+    }
+
+private:
+    std::unique_ptr<TfrmStart> m_form;
+    QList<Node> m_nodes;
+    QString m_dump;
+};
+
+int main(int argc, char *argv[])
+{
+    App::prepareApplication();
+    QApplication application(argc, argv);
+    tst_Accessibility test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_accessibility.moc"
