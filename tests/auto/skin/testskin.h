@@ -3,6 +3,7 @@
 #include "skin/bmpcodec.h"
 #include "skin/packedcontainer.h"
 
+#include <QBuffer>
 #include <QImage>
 #include <QPainter>
 
@@ -48,6 +49,16 @@ inline QByteArray options()
            "[GRAD]\r\nTRANSPARENCY=0\r\nGRADIENTPERCENT=100\r\n"
            "GRADIENTDATA=255;255;50;0;0;16711680;16711680;0;0;0\r\n\r\n"
            "[PATTERNED]\r\nTRANSPARENCY=0\r\nPATTERN=MASTER.BMP\r\nIMAGEPERCENT=100\r\n";
+}
+
+/// `image` as PNG bytes, in whatever format the image has.
+inline QByteArray png(const QImage &image)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return bytes;
 }
 
 inline QList<Skin::ContainerEntry> entries()

@@ -1,3 +1,5 @@
+#include "testskin.h"
+
 #include "skin/bmpcodec.h"
 #include "skin/jpegcodec.h"
 #include "skin/picturedecoder.h"
@@ -92,15 +94,6 @@ QByteArray progressiveJpeg(QSize size, int refinements)
     return bytes;
 }
 
-QByteArray png(const QImage &image)
-{
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return bytes;
-}
-
 QByteArray bigEndian(quint32 value)
 {
     const char bytes[4] = { char(value >> 24), char(value >> 16), char(value >> 8), char(value) };
@@ -167,7 +160,7 @@ private Q_SLOTS:
         QTest::newRow("jpeg absurd width")
             << wide << "JPEG: dimensions 20000 × 48 are out of range";
 
-        const QByteArray whole = png(sample({ 64, 48 }));
+        const QByteArray whole = TestSkin::png(sample({ 64, 48 }));
         QTest::newRow("png truncated") << whole.left(whole.size() / 2) << "PNG: ";
         QTest::newRow("png without its header")
             << whole.left(20) << "PNG: no IHDR chunk at the start";
@@ -208,7 +201,7 @@ private Q_SLOTS:
     {
         QFETCH(QImage, stored);
         QFETCH(QImage::Format, decoded);
-        const auto picture = Skin::decodePicture(png(stored));
+        const auto picture = Skin::decodePicture(TestSkin::png(stored));
         QVERIFY2(picture.ok(), qPrintable(picture.error()));
         QCOMPARE(picture->format(), decoded);
         QCOMPARE(*picture, stored.convertToFormat(decoded));
@@ -230,7 +223,7 @@ private Q_SLOTS:
         QFETCH(quint32, width);
         QFETCH(quint32, height);
         QTest::failOnWarning(QRegularExpression(QStringLiteral(".")));
-        QByteArray bytes = png(sample({ 64, 48 }));
+        QByteArray bytes = TestSkin::png(sample({ 64, 48 }));
         bytes.replace(16, 8, bigEndian(width) + bigEndian(height));
         const auto decoded = Skin::decodePicture(bytes);
         QVERIFY(!decoded.ok());

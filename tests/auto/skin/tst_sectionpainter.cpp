@@ -19,15 +19,6 @@ Skin::Result<Skin::SkinData> skinWith(const QByteArray &master, const QByteArray
     return Skin::SkinData::fromContainerBytes(Skin::writePackedContainer(entries).value());
 }
 
-QByteArray png(const QImage &image)
-{
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return bytes;
-}
-
 // BOX in every state, as a control would show it.
 QList<QImage> boxStates(const Skin::SkinData &skin)
 {
@@ -253,7 +244,7 @@ private Q_SLOTS:
         // The same pixels in both files: what the format can hold of the test master.
         const QImage stored = TestSkin::masterBitmap().convertToFormat(format, Qt::ThresholdDither);
         const QImage content = stored.convertToFormat(QImage::Format_RGB32);
-        const auto fromPng = skinWith(png(stored));
+        const auto fromPng = skinWith(TestSkin::png(stored));
         QVERIFY2(fromPng.ok(), qPrintable(fromPng.error()));
         QCOMPARE(fromPng->masterBitmap().format(), QImage::Format_RGB32);
         QCOMPARE(fromPng->masterBitmap(), content);

@@ -56,15 +56,6 @@ QByteArray skinWith(const QByteArray &extra, const QByteArray &master = {})
     return Skin::writePackedContainer(entries).value();
 }
 
-QByteArray png(const QImage &image)
-{
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return bytes;
-}
-
 // A container of a few KB whose eight pictures claim 256 MiB each.
 QByteArray hugeClaims()
 {
@@ -101,7 +92,7 @@ private Q_SLOTS:
         write(path("borders.skin"),
             skinWith("\r\n[WIDE]\r\nBORDERSMASK=^0^0^30^20^1000000^0^1000000^0^1^0^1^1\r\n"));
         const QImage grey = TestSkin::masterBitmap().convertToFormat(QImage::Format_Grayscale8);
-        write(path("grey.skin"), skinWith({}, png(grey)));
+        write(path("grey.skin"), skinWith({}, TestSkin::png(grey)));
         write(path("greybmp.skin"), skinWith({}, Skin::encodeBmpCore(grey)));
         entries = TestSkin::entries();
         entries.append(Skin::ContainerEntry { "%1%3\xB9.BMP", "x" });
