@@ -8,7 +8,8 @@
 namespace Recipe {
 
 inline constexpr char separatorBytes[] = "\n\0\xFFSKIN-ENTRY:";
-inline constexpr QByteArrayView separator(separatorBytes, sizeof separatorBytes - 1);
+// Not constexpr: a debug build asserts on the pointer, which is no constant expression.
+inline const QByteArrayView separator(separatorBytes, sizeof separatorBytes - 1);
 
 /// The entries a recipe names: the options file first, then each named part.
 inline QList<Skin::ContainerEntry> entries(QByteArrayView input)
