@@ -95,24 +95,23 @@ void tst_SaleScreen::laidOut_data()
     QTest::addColumn<QRect>("geometry");
     QTest::addColumn<QString>("section");
 
-    QTest::newRow("receipt area") << u"sPanel30"_s << u"sTabSheet1"_s
-                                  << QRect(24, 24, 865, 472) << u"CHECKBOX"_s;
-    QTest::newRow("receipt header") << u"sPanel29"_s << u"sPanel30"_s << QRect(0, 0, 865, 40)
-                                    << u"PANEL_HEADER"_s;
+    QTest::newRow("receipt area") << u"sPanel30"_s << u"sTabSheet1"_s << QRect(24, 24, 865, 472)
+                                  << u"CHECKBOX"_s;
+    QTest::newRow("receipt header")
+        << u"sPanel29"_s << u"sPanel30"_s << QRect(0, 0, 865, 40) << u"PANEL_HEADER"_s;
     QTest::newRow("receipt body") << u"sPanel31"_s << u"sPanel30"_s << QRect(0, 40, 865, 432)
                                   << u"BARPANEL"_s;
-    QTest::newRow("accordion panel") << u"sPanel32"_s << u"sTabSheet1"_s
-                                     << QRect(896, 26, 345, 470) << u"PANEL"_s;
+    QTest::newRow("accordion panel")
+        << u"sPanel32"_s << u"sTabSheet1"_s << QRect(896, 26, 345, 470) << u"PANEL"_s;
     QTest::newRow("accordion") << u"sFrameBar1"_s << u"sPanel32"_s << QRect(5, 4, 333, 460)
                                << u"CHECKBOX"_s;
-    QTest::newRow("totals strip") << u"sPanel33"_s << u"sTabSheet1"_s
-                                  << QRect(24, 509, 1217, 52) << u"PANEL"_s;
+    QTest::newRow("totals strip") << u"sPanel33"_s << u"sTabSheet1"_s << QRect(24, 509, 1217, 52)
+                                  << u"PANEL"_s;
     QTest::newRow("scan field") << u"sEdit1"_s << u"sPanel33"_s << QRect(136, 12, 121, 24)
                                 << u"EDIT"_s;
     for (int i = 0; i < 5; ++i) {
-        QTest::addRow("currency edit %d", i + 1)
-            << u"sCurrencyEdit%1"_s.arg(i + 1) << u"sPanel33"_s << QRect(760 + 88 * i, 12, 80, 21)
-            << u"EDIT"_s;
+        QTest::addRow("currency edit %d", i + 1) << u"sCurrencyEdit%1"_s.arg(i + 1) << u"sPanel33"_s
+                                                 << QRect(760 + 88 * i, 12, 80, 21) << u"EDIT"_s;
     }
 }
 
@@ -151,8 +150,7 @@ void tst_SaleScreen::lastTitleFollowsTheClickedItem_data()
 
     QTest::newRow("opening the last item") << QList<int> { 3 } << u"HEADER_MIDDLE"_s << 3;
     QTest::newRow("then another one") << QList<int> { 3, 1 } << u"HEADER_BOTTOM"_s << 1;
-    QTest::newRow("the open item clicked again") << QList<int> { 3, 3 } << u"HEADER_MIDDLE"_s
-                                                 << 3;
+    QTest::newRow("the open item clicked again") << QList<int> { 3, 3 } << u"HEADER_MIDDLE"_s << 3;
     QTest::newRow("item 0 clicked while open") << QList<int> { 0 } << u"HEADER_BOTTOM"_s << 0;
 }
 
@@ -201,8 +199,8 @@ void tst_SaleScreen::framesAsLaidOut()
     QVERIFY(box->horizontalScrollBar()->isVisible());
     QVERIFY(box->verticalScrollBar()->isVisible());
     QVERIFY(box->horizontalTracking() && box->verticalTracking());
-    QCOMPARE(box->maximumScroll(), QPoint(500, 571) - QPoint(box->viewportRect().width(),
-                                                          box->viewportRect().height()));
+    QCOMPARE(box->maximumScroll(),
+        QPoint(500, 571) - QPoint(box->viewportRect().width(), box->viewportRect().height()));
     clickItem(2);
     QWidget *frame4 = form().ui.sFrameBar1->items().at(2)->frame();
     QCOMPARE(QLatin1String(frame4->metaObject()->className()), "TFrame4"_L1);

@@ -34,8 +34,7 @@ void tst_AccordionLayout::layout_data()
         << Rects { { 0, 32, 331, 330 }, {}, {}, {} } << 458;
     QTest::newRow("last open without a frame: titles stack at the top")
         << QList<Item> { closed, closed, closed, noFrame } << true << 0
-        << Rects { { 0, 0, 331, 32 }, { 0, 32, 331, 32 }, { 0, 64, 331, 32 },
-               { 0, 96, 331, 32 } }
+        << Rects { { 0, 0, 331, 32 }, { 0, 32, 331, 32 }, { 0, 64, 331, 32 }, { 0, 96, 331, 32 } }
         << Rects { {}, {}, {}, {} } << 128;
     QTest::newRow("two open share the room, the last takes the odd pixel")
         << QList<Item> { { true, 10 }, { true, 10 }, closed, closed } << true << 0
@@ -44,8 +43,7 @@ void tst_AccordionLayout::layout_data()
         << Rects { { 0, 32, 331, 165 }, { 0, 229, 331, 165 }, {}, {} } << 458;
     QTest::newRow("own frame heights, spaced")
         << QList<Item> { closed, { true, 100 }, closed, closed } << false << 4
-        << Rects { { 0, 0, 331, 32 }, { 0, 36, 331, 32 }, { 0, 172, 331, 32 },
-               { 0, 208, 331, 32 } }
+        << Rects { { 0, 0, 331, 32 }, { 0, 36, 331, 32 }, { 0, 172, 331, 32 }, { 0, 208, 331, 32 } }
         << Rects { {}, { 0, 68, 331, 100 }, {}, {} } << 240;
     QTest::newRow("own heights that do not fit: taller than the view")
         << QList<Item> { { true, 400 }, { true, 300 }, closed, closed } << false << 0
@@ -53,8 +51,8 @@ void tst_AccordionLayout::layout_data()
                { 0, 796, 331, 32 } }
         << Rects { { 0, 32, 331, 400 }, { 0, 464, 331, 300 }, {}, {} } << 828;
     QTest::newRow("titles alone overflow: frames get nothing")
-        << QList<Item>(16, closed) + QList<Item> { { true, 50 } } << true << 0
-        << Rects() << Rects() << 17 * 32;
+        << QList<Item>(16, closed) + QList<Item> { { true, 50 } } << true << 0 << Rects() << Rects()
+        << 17 * 32;
 }
 
 void tst_AccordionLayout::layout()

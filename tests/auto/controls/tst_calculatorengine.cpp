@@ -23,8 +23,8 @@ void tst_CalculatorEngine::keys_data()
     QTest::newRow("operations work left to right") << 0.0 << u"2+3*4="_s << u"20"_s << false;
     QTest::newRow("an operation shows what is pending") << 0.0 << u"2+3*"_s << u"5"_s << false;
     QTest::newRow("start value as the first operand") << 40.0 << u"+2="_s << u"42"_s << false;
-    QTest::newRow("a second operation key replaces the first") << 0.0 << u"9+-4="_s << u"5"_s
-                                                               << false;
+    QTest::newRow("a second operation key replaces the first")
+        << 0.0 << u"9+-4="_s << u"5"_s << false;
     QTest::newRow("one point only") << 0.0 << u"1.2.5"_s << u"1.25"_s << false;
     QTest::newRow("a point first gives 0.") << 0.0 << u"."_s << u"0."_s << false;
     QTest::newRow("binary noise is not shown") << 0.0 << u".1+.2="_s << u"0.3"_s << false;
@@ -35,20 +35,20 @@ void tst_CalculatorEngine::keys_data()
     QTest::newRow("backspace leaves a result alone") << 0.0 << u"2+3=\b"_s << u"5"_s << false;
     QTest::newRow("change sign") << 0.0 << u"12~"_s << u"-12"_s << false;
     QTest::newRow("change sign twice") << 0.0 << u"12~~"_s << u"12"_s << false;
-    QTest::newRow("change sign of a result, then go on") << 0.0 << u"2*3=~+1="_s << u"-5"_s
-                                                         << false;
+    QTest::newRow("change sign of a result, then go on")
+        << 0.0 << u"2*3=~+1="_s << u"-5"_s << false;
     QTest::newRow("clear") << 0.0 << u"12+3C"_s << u"0"_s << false;
     QTest::newRow("clear forgets the pending operation") << 0.0 << u"12+C5="_s << u"5"_s << false;
-    QTest::newRow("digits stop at fifteen") << 0.0 << u"1234567890123456"_s
-                                            << u"123456789012345"_s << false;
+    QTest::newRow("digits stop at fifteen")
+        << 0.0 << u"1234567890123456"_s << u"123456789012345"_s << false;
     QTest::newRow("division by zero") << 0.0 << u"8/0="_s << u"Cannot divide by zero"_s << true;
-    QTest::newRow("operations are refused after an error") << 0.0 << u"8/0=+=~"_s
-                                                           << u"Cannot divide by zero"_s << true;
+    QTest::newRow("operations are refused after an error")
+        << 0.0 << u"8/0=+=~"_s << u"Cannot divide by zero"_s << true;
     QTest::newRow("a digit after an error starts afresh") << 0.0 << u"8/0=4"_s << u"4"_s << false;
     QTest::newRow("too many whole digits overflow")
         << 0.0 << u"999999999999999*10="_s << u"Overflow"_s << true;
-    QTest::newRow("equals with nothing pending keeps the number") << 0.0 << u"5="_s << u"5"_s
-                                                                  << false;
+    QTest::newRow("equals with nothing pending keeps the number")
+        << 0.0 << u"5="_s << u"5"_s << false;
 }
 
 void tst_CalculatorEngine::keys()

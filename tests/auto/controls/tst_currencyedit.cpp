@@ -133,16 +133,16 @@ void tst_CurrencyEdit::calculator_data()
     QTest::addColumn<double>("value");
     QTest::addColumn<QString>("display");
 
-    QTest::newRow("Enter writes the result") << u"6*7"_s << int(Qt::Key_Return) << true << 42.0
-                                             << QString();
-    QTest::newRow("= writes the result") << u"+0.5"_s << int(Qt::Key_Equal) << true << 1235.0
-                                         << QString();
-    QTest::newRow("Escape changes nothing") << u"6*7"_s << int(Qt::Key_Escape) << true << 1234.5
-                                            << QString();
+    QTest::newRow("Enter writes the result")
+        << u"6*7"_s << int(Qt::Key_Return) << true << 42.0 << QString();
+    QTest::newRow("= writes the result")
+        << u"+0.5"_s << int(Qt::Key_Equal) << true << 1235.0 << QString();
+    QTest::newRow("Escape changes nothing")
+        << u"6*7"_s << int(Qt::Key_Escape) << true << 1234.5 << QString();
     QTest::newRow("division by zero shows an error and changes nothing")
         << u"8/0"_s << int(Qt::Key_Return) << false << 1234.5 << u"Cannot divide by zero"_s;
-    QTest::newRow("backspace and Delete") << u"12"_s << int(Qt::Key_Backspace) << false << 1234.5
-                                          << u"1"_s;
+    QTest::newRow("backspace and Delete")
+        << u"12"_s << int(Qt::Key_Backspace) << false << 1234.5 << u"1"_s;
 }
 
 void tst_CurrencyEdit::calculator()

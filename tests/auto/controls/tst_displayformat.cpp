@@ -20,8 +20,8 @@ void tst_DisplayFormat::text_data()
 
     const QString totals = u"### ### ##0.00;-### ### ##0.00;0.0"_s;
     QTest::newRow("zero takes the zero section") << totals << 0.0 << u"0.0"_s;
-    QTest::newRow("zero section 0.00") << u"### ### ##0.00;-### ### ##0.00;0.00"_s << 0.0
-                                       << u"0.00"_s;
+    QTest::newRow("zero section 0.00")
+        << u"### ### ##0.00;-### ### ##0.00;0.00"_s << 0.0 << u"0.00"_s;
     QTest::newRow("40") << totals << 40.0 << u"40.00"_s;
     QTest::newRow("6") << totals << 6.0 << u"6.00"_s;
     QTest::newRow("48") << totals << 48.0 << u"48.00"_s;
@@ -29,23 +29,19 @@ void tst_DisplayFormat::text_data()
     QTest::newRow("negative section") << totals << -3.0 << u"-3.00"_s;
     QTest::newRow("longer than the pattern keeps every digit, grouped alike")
         << totals << 1234567890123.0 << u"1 234 567 890 123.00"_s;
-    QTest::newRow("no separator on the left of the first digit") << totals << 123456.0
-                                                                 << u"123 456.00"_s;
+    QTest::newRow("no separator on the left of the first digit")
+        << totals << 123456.0 << u"123 456.00"_s;
     QTest::newRow("half rounds away from zero") << totals << 0.125 << u"0.13"_s;
     QTest::newRow("half away from zero, negative") << totals << -2.675 << u"-2.68"_s;
     QTest::newRow("just under half rounds down") << totals << 2.674999 << u"2.67"_s;
-    QTest::newRow("rounding carries into a new group") << totals << 999999.995
-                                                       << u"1 000 000.00"_s;
+    QTest::newRow("rounding carries into a new group") << totals << 999999.995 << u"1 000 000.00"_s;
     QTest::newRow("rounds to zero: zero section") << totals << 0.004 << u"0.0"_s;
-    QTest::newRow("negative rounds to zero: zero section, no sign")
-        << totals << -0.004 << u"0.0"_s;
-    QTest::newRow("one section: negative borrows it with a minus") << u"#,##0.00"_s << -1234.5
-                                                                   << u"-1,234.50"_s;
+    QTest::newRow("negative rounds to zero: zero section, no sign") << totals << -0.004 << u"0.0"_s;
+    QTest::newRow("one section: negative borrows it with a minus")
+        << u"#,##0.00"_s << -1234.5 << u"-1,234.50"_s;
     QTest::newRow("one section: zero borrows it") << u"0.00"_s << 0.0 << u"0.00"_s;
-    QTest::newRow("two sections: zero borrows the first") << u"0.00;(0.00)"_s << 0.0
-                                                          << u"0.00"_s;
-    QTest::newRow("two sections: negative uses its own") << u"0.00;(0.00)"_s << -5.0
-                                                         << u"(5.00)"_s;
+    QTest::newRow("two sections: zero borrows the first") << u"0.00;(0.00)"_s << 0.0 << u"0.00"_s;
+    QTest::newRow("two sections: negative uses its own") << u"0.00;(0.00)"_s << -5.0 << u"(5.00)"_s;
     QTest::newRow("empty negative section borrows the first")
         << u"0.0;;zero"_s << -1.25 << u"-1.3"_s;
     QTest::newRow("zero section of plain text") << u"0.0;;zero"_s << 0.0 << u"zero"_s;

@@ -153,10 +153,10 @@ void tst_FrameBar::clickOnAnOpenItem_data()
     QTest::addColumn<QList<int>>("clicks");
     QTest::addColumn<QList<bool>>("open");
 
-    QTest::newRow("the open item stays open") << false << false << QList<int> { 0 }
-                                              << QList<bool> { true, false, false, false };
-    QTest::newRow("all close: the open item closes") << false << true << QList<int> { 0 }
-                                                     << QList<bool> { false, false, false, false };
+    QTest::newRow("the open item stays open")
+        << false << false << QList<int> { 0 } << QList<bool> { true, false, false, false };
+    QTest::newRow("all close: the open item closes")
+        << false << true << QList<int> { 0 } << QList<bool> { false, false, false, false };
     QTest::newRow("all open: another opens beside it")
         << true << false << QList<int> { 2 } << QList<bool> { true, false, true, false };
     QTest::newRow("all open: one of two open closes")
@@ -183,8 +183,7 @@ void tst_FrameBar::clickOnAnOpenItem()
         QCOMPARE(item->frame() != nullptr, item->isOpen());
     }
     QCOMPARE(shown, open);
-    QCOMPARE(m_events.count(u"changing %1"_s.arg(clicks.last())),
-        clicks.count(clicks.last()));
+    QCOMPARE(m_events.count(u"changing %1"_s.arg(clicks.last())), clicks.count(clicks.last()));
     int alive = 0;
     for (const QPointer<QWidget> &frame : std::as_const(m_frames))
         alive += frame ? 1 : 0;

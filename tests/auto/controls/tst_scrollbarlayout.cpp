@@ -24,15 +24,15 @@ void tst_ScrollBarLayout::parts_data()
     QTest::addColumn<QRect>("increase");
     QTest::addColumn<QRect>("slider");
 
-    QTest::newRow("vertical, at the top") << int(Qt::Vertical) << QRect(0, 0, 15, 200) << 300
-                                          << 100 << 0 << QRect(0, 0, 15, 15)
-                                          << QRect(0, 185, 15, 15) << QRect(0, 15, 15, 42);
-    QTest::newRow("vertical, at the end") << int(Qt::Vertical) << QRect(0, 0, 15, 200) << 300
-                                          << 100 << 300 << QRect(0, 0, 15, 15)
-                                          << QRect(0, 185, 15, 15) << QRect(0, 143, 15, 42);
-    QTest::newRow("horizontal, halfway") << int(Qt::Horizontal) << QRect(10, 5, 215, 15) << 100
-                                         << 100 << 50 << QRect(10, 5, 15, 15)
-                                         << QRect(210, 5, 15, 15) << QRect(72, 5, 92, 15);
+    QTest::newRow("vertical, at the top")
+        << int(Qt::Vertical) << QRect(0, 0, 15, 200) << 300 << 100 << 0 << QRect(0, 0, 15, 15)
+        << QRect(0, 185, 15, 15) << QRect(0, 15, 15, 42);
+    QTest::newRow("vertical, at the end")
+        << int(Qt::Vertical) << QRect(0, 0, 15, 200) << 300 << 100 << 300 << QRect(0, 0, 15, 15)
+        << QRect(0, 185, 15, 15) << QRect(0, 143, 15, 42);
+    QTest::newRow("horizontal, halfway")
+        << int(Qt::Horizontal) << QRect(10, 5, 215, 15) << 100 << 100 << 50 << QRect(10, 5, 15, 15)
+        << QRect(210, 5, 15, 15) << QRect(72, 5, 92, 15);
     QTest::newRow("a long page keeps a slider a finger can hold")
         << int(Qt::Vertical) << QRect(0, 0, 15, 100) << 100000 << 10 << 0 << QRect(0, 0, 15, 15)
         << QRect(0, 85, 15, 15) << QRect(0, 15, 15, 16);

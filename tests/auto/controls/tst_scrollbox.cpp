@@ -111,8 +111,7 @@ void tst_ScrollBox::sliderDrag()
     QFETCH(bool, tracking);
     m_box->setHorizontalTracking(tracking);
     ScrollBar *bar = m_box->horizontalScrollBar();
-    const QPoint grab
-        = bar->partLayout().partRect(Controls::ScrollBarLayout::Slider).center();
+    const QPoint grab = bar->partLayout().partRect(Controls::ScrollBarLayout::Slider).center();
     QTest::mousePress(bar, Qt::LeftButton, {}, grab);
     QTest::mouseMove(bar, grab + QPoint(1000, 0));
     QCOMPARE(m_box->scrollPosition().x(), tracking ? m_box->maximumScroll().x() : 0);
