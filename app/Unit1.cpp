@@ -1,5 +1,8 @@
 #include "app/Unit1.h"
 
+#include "app/Unit2.h"
+#include "app/Unit3.h"
+#include "app/Unit4.h"
 #include "app/bottomtabs.h"
 #include "app/internalskins.h"
 
@@ -29,6 +32,7 @@ TfrmStart::~TfrmStart() = default;
 void TfrmStart::FormCreate()
 {
     ui.sPageControl3->setOwnerDraw(true);
+    ui.sFrameBar1->open(0, false);
 }
 
 void TfrmStart::sSpeedButton1Click()
@@ -128,4 +132,29 @@ void TfrmStart::sPageControl3Change()
     ui.sPageControl3->setSkinSection(ui.sPageControl3->activePageIndex() == 0
             ? QStringLiteral("PAGEL")
             : QStringLiteral("PANEL"));
+}
+
+// The last title bar looks like a middle one while it is the one opening, so the column
+// reads as closed at the bottom only when the last item is shut.
+void TfrmStart::sFrameBar1Changing(Controls::TitleItem *NewTitleItem, bool *)
+{
+    const QList<Controls::TitleItem *> items = ui.sFrameBar1->items();
+    Controls::TitleItem *last = items.last();
+    last->setSkinSection(
+        NewTitleItem == last ? QStringLiteral("HEADER_MIDDLE") : QStringLiteral("HEADER_BOTTOM"));
+}
+
+void TfrmStart::sFrameBar1Items0CreateFrame(QWidget **Frame)
+{
+    *Frame = new TFrame2(this);
+}
+
+void TfrmStart::sFrameBar1Items1CreateFrame(QWidget **Frame)
+{
+    *Frame = new TFrame3(this);
+}
+
+void TfrmStart::sFrameBar1Items2CreateFrame(QWidget **Frame)
+{
+    *Frame = new TFrame4(this);
 }

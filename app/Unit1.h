@@ -23,6 +23,10 @@ public Q_SLOTS:
     void sPageControl3DrawTab(
         Controls::PageControl *Control, int TabIndex, const QRect &Rect, bool Active);
     void sPageControl3Change();
+    void sFrameBar1Changing(Controls::TitleItem *NewTitleItem, bool *CanChange);
+    void sFrameBar1Items0CreateFrame(QWidget **Frame);
+    void sFrameBar1Items1CreateFrame(QWidget **Frame);
+    void sFrameBar1Items2CreateFrame(QWidget **Frame);
 
 private:
     void changeScreen(int pageIndex);

@@ -1,9 +1,11 @@
 #include "accessibility.h"
 
+#include "currencyedit.h"
 #include "label.h"
 #include "pagecontrol.h"
 #include "skinnedbutton.h"
 #include "tabsheet.h"
+#include "titleitem.h"
 #include "togglebox.h"
 
 #include <QAccessibleWidget>
@@ -44,6 +46,12 @@ public:
         state.pressed = b->isDown();
         state.checkable = b->isCheckable();
         state.checked = b->isChecked();
+        // An accordion's title bar tells whether its item is open.
+        if (const auto *title = qobject_cast<const TitleItem *>(b)) {
+            state.expandable = true;
+            state.expanded = title->isOpen();
+            state.collapsed = !title->isOpen();
+        }
         return state;
     }
 
@@ -86,6 +94,36 @@ public:
             return captionOf(widget());
         return QAccessibleWidget::text(t);
     }
+};
+
+// A currency edit tells its value, as a number and as shown.
+class AccessibleCurrencyEdit : public QAccessibleWidget, public QAccessibleValueInterface
+{
+public:
+    explicit AccessibleCurrencyEdit(CurrencyEdit *edit)
+        : QAccessibleWidget(edit, QAccessible::EditableText)
+    { }
+
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Value)
+            return edit()->text();
+        return QAccessibleWidget::text(t);
+    }
+    void *interface_cast(QAccessible::InterfaceType type) override
+    {
+        if (type == QAccessible::ValueInterface)
+            return static_cast<QAccessibleValueInterface *>(this);
+        return QAccessibleWidget::interface_cast(type);
+    }
+    QVariant currentValue() const override { return edit()->value(); }
+    void setCurrentValue(const QVariant &value) override { edit()->setValue(value.toDouble()); }
+    QVariant maximumValue() const override { return {}; }
+    QVariant minimumValue() const override { return {}; }
+    QVariant minimumStepSize() const override { return 0.01; }
+
+private:
+    CurrencyEdit *edit() const { return static_cast<CurrencyEdit *>(widget()); }
 };
 
 class AccessiblePageControl;
@@ -218,6 +256,8 @@ QAccessibleInterface *skinnedFactory(const QString &, QObject *object)
 {
     if (auto *button = qobject_cast<SkinnedButton *>(object))
         return new AccessibleButton(button);
+    if (auto *edit = qobject_cast<CurrencyEdit *>(object))
+        return new AccessibleCurrencyEdit(edit);
     if (auto *label = qobject_cast<Label *>(object))
         return new AccessibleLabel(label);
     if (auto *control = qobject_cast<PageControl *>(object))

@@ -11,6 +11,7 @@ class Image : public QWidget
 {
     Q_OBJECT
     Q_PROPERTY(QPixmap picture READ picture WRITE setPicture)
+    Q_PROPERTY(QString pictureFile READ pictureFile WRITE setPictureFile)
     Q_PROPERTY(bool autoSize READ autoSize WRITE setAutoSize)
     Q_PROPERTY(int pictureWidth READ pictureWidth)
     Q_PROPERTY(int pictureHeight READ pictureHeight)
@@ -22,6 +23,11 @@ public:
 
     QPixmap picture() const { return m_picture; }
     void setPicture(const QPixmap &picture);
+    /// The file (or resource) the picture was read from; empty when it was given as a picture.
+    QString pictureFile() const { return m_pictureFile; }
+    /// Reads the picture from `file` with the skin library's decoders (BMP, JPEG, PNG); a file
+    /// that cannot be read or decoded leaves no picture.
+    void setPictureFile(const QString &file);
     /// On: the control takes the picture's size.
     bool autoSize() const { return m_autoSize; }
     void setAutoSize(bool on);
@@ -34,6 +40,7 @@ protected:
 
 private:
     QPixmap m_picture;
+    QString m_pictureFile;
     bool m_autoSize = false;
 };
 

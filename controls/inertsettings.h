@@ -28,6 +28,8 @@ inline constexpr InertSetting inertSettings[] = {
     { "Controls::WindowSkinProvider", "addedTitleFontColor", "the title bar has no added title" },
     { "Controls::Form", "scaled", "start-up turns screen scaling off for the whole program" },
     { "Controls::Form", "showHint", "no control carries a hint" },
+    { "Controls::FrameBar", "autoScroll", "the bar never scrolls by itself under the pointer" },
+    { "Controls::FrameBar", "verticalRange", "the scroll range follows the titles and frames" },
     { "Controls::PageControl", "style",
         "tabs are drawn only by page controls that show them, and none does yet" },
 };

@@ -217,6 +217,13 @@ bool SkinnedEdit::eventFilter(QObject *watched, QEvent *event)
     if (watched == m_editor
         && (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut))
         updateSkinState();
+    // A key the editor ignores (Enter after returnPressed()) would come up to this control and
+    // be sent to the editor a second time; going through forward() it passes once.
+    if (watched == m_editor && !m_forwarding
+        && (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease)) {
+        forward(event);
+        return true;
+    }
     return SkinnedWidget::eventFilter(watched, event);
 }
 

@@ -279,6 +279,15 @@ QMargins SkinnedWidget::sectionBorders(const QString &section) const
     return skin->section(index).bordersMask->borders;
 }
 
+QSize SkinnedWidget::sectionPictureSize(const QString &section) const
+{
+    const Skin::SkinData *skin = manager() ? m_manager->skin() : nullptr;
+    const int index = skin ? skin->indexOf(section.toLatin1()) : -1;
+    if (index < 0 || !skin->section(index).bordersMask)
+        return {};
+    return skin->section(index).bordersMask->stateSize();
+}
+
 void SkinnedWidget::paintEvent(QPaintEvent *event)
 {
     QPainter painter(this);

@@ -85,6 +85,8 @@ protected:
     QSize globalPictureSize(QByteArrayView key) const;
     /// The fixed borders of `section`'s picture; none when it has no picture.
     QMargins sectionBorders(const QString &section) const;
+    /// Size of one state picture of `section`; empty when it has no picture.
+    QSize sectionPictureSize(const QString &section) const;
     /// The section's text colour of `state` when it names one or gives its own font, else an
     /// invalid colour.
     QColor sectionFontColor(Skin::State state) const;

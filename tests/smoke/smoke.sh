@@ -1,6 +1,7 @@
 #!/bin/sh
-# Starts tamo under Xvfb: it must appear centred at its size, react to a click on the
-# dashboard button through the X server, and end with status 0 when closed by its close button.
+# Starts tamo under Xvfb: it must appear centred at its size, show another screen in its host when
+# the sale button is clicked and react to a click on the dashboard button, both through the X
+# server, and end with status 0 when closed by its close button.
 set -u
 tamo=$1
 . "$(dirname "$0")/xvfb.sh"
@@ -25,6 +26,14 @@ outer_h=798
 [ "$X" -eq $(( (1920 - outer_w) / 2 )) ] && [ "$Y" -eq $(( (1080 - outer_h) / 2 )) ] \
     || fail "window at $X,$Y is not centred"
 
+# The screen host (client 0, 72, 1263 x 609) shows another screen after the sale button
+# (390, 0, 120 x 72) is clicked.
+host="1263x609+$((X + 1))+$((Y + 31 + 72))"
+host_before=$(region_sum "$host")
+xdotool mousemove $((X + 1 + 390 + 60)) $((Y + 31 + 36)) sleep 0.2 click 1 sleep 0.6
+host_after=$(region_sum "$host")
+[ "$host_before" != "$host_after" ] || fail "the screen host did not change to the sale screen"
+
 # The dashboard button: client offset (1, 31), button at 508, 0, 120 x 72.
 button_x=$((X + 1 + 508))
 button_y=$((Y + 31))
@@ -46,4 +55,4 @@ wait "$tamo_pid"
 status=$?
 tamo_pid=
 [ "$status" -eq 0 ] || fail "tamo ended with status $status"
-echo "PASS: tamo appeared centred at ${WIDTH}x${HEIGHT}, took the click and closed with status 0"
+echo "PASS: tamo appeared centred at ${WIDTH}x${HEIGHT}, changed screens, took the click and closed with status 0"

@@ -1,5 +1,7 @@
 #include "kindkeys.h"
 
+#include "controls/currencyedit.h"
+#include "controls/framebar.h"
 #include "controls/imagelist.h"
 #include "controls/inertsettings.h"
 #include "controls/pagecontrol.h"
@@ -59,6 +61,27 @@ QJsonArray internalSkins(const Controls::SkinManager *manager)
     return skins;
 }
 
+// Title bars are placed relative to the bar, as the layout places its children.
+void frameBarKeys(const Controls::FrameBar *bar, QJsonObject &entry)
+{
+    QJsonArray items;
+    const QWidget *frame = nullptr;
+    for (const Controls::TitleItem *item : bar->items()) {
+        const QRect title = item->geometry();
+        items.append(QJsonObject { { QStringLiteral("caption"), item->caption() },
+            { QStringLiteral("skinSection"), item->skinSection() },
+            { QStringLiteral("open"), item->isOpen() }, { QStringLiteral("x"), title.x() },
+            { QStringLiteral("y"), title.y() }, { QStringLiteral("width"), title.width() },
+            { QStringLiteral("height"), title.height() } });
+        if (item->index() == bar->activeFrameIndex())
+            frame = item->frame();
+    }
+    entry.insert(QStringLiteral("items"), items);
+    entry.insert(QStringLiteral("activeFrameIndex"), bar->activeFrameIndex());
+    entry.insert(QStringLiteral("frame"),
+        frame ? QJsonValue(frame->objectName()) : QJsonValue(QJsonValue::Null));
+}
+
 const QList<std::pair<const QMetaObject *, Provider>> &providers()
 {
     static const QList<std::pair<const QMetaObject *, Provider>> list = {
@@ -104,6 +127,17 @@ const QList<std::pair<const QMetaObject *, Provider>> &providers()
         }),
         kind<Controls::SpeedButton>([](const Controls::SpeedButton *button, QJsonObject &entry) {
             entry.insert(QStringLiteral("imageIndex"), button->imageIndex());
+        }),
+        kind<Controls::ScrollBox>([](const Controls::ScrollBox *box, QJsonObject &entry) {
+            entry.insert(QStringLiteral("scrollX"), box->scrollPosition().x());
+            entry.insert(QStringLiteral("scrollY"), box->scrollPosition().y());
+            entry.insert(QStringLiteral("scrollMaxX"), box->maximumScroll().x());
+            entry.insert(QStringLiteral("scrollMaxY"), box->maximumScroll().y());
+        }),
+        kind<Controls::FrameBar>(frameBarKeys),
+        kind<Controls::CurrencyEdit>([](const Controls::CurrencyEdit *edit, QJsonObject &entry) {
+            entry.insert(QStringLiteral("value"), edit->value());
+            entry.insert(QStringLiteral("text"), edit->text());
         }),
     };
     return list;

@@ -13,6 +13,7 @@
 #include <QEventLoop>
 #include <QFile>
 #include <QJsonDocument>
+#include <QPainter>
 #include <QTest>
 #include <QTimer>
 
@@ -61,9 +62,17 @@ std::variant<Options, QString> parseArguments(const QStringList &args)
     return options;
 }
 
+// Pop-ups open over the window (a calculator) are windows of their own: drawn in where they are.
 bool saveShot(QWidget *window, const QString &file)
 {
-    return window->grab().save(file, "PNG");
+    QPixmap shot = window->grab();
+    QPainter painter(&shot);
+    for (QWidget *popup : QApplication::topLevelWidgets()) {
+        if (popup != window && popup->isVisible() && popup->windowType() == Qt::Popup)
+            painter.drawPixmap(popup->pos() - window->pos(), popup->grab());
+    }
+    painter.end();
+    return shot.save(file, "PNG");
 }
 
 // The point of `widget` in its window, from a point relative to it (its centre by default).

@@ -1,6 +1,9 @@
 #include "app/Unit1.h"
 #include "app/startup.h"
 
+#include "controls/calculatorpopup.h"
+#include "controls/titleitem.h"
+
 #include <QAccessible>
 #include <QApplication>
 #include <QTest>
@@ -120,6 +123,36 @@ private Q_SLOTS:
         tabs->child(2)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
         QCOMPARE(ui.sPageControl3->activePageIndex(), 2);
         QVERIFY(tabs->child(2)->state().selected);
+    }
+
+    void saleScreenSaysWhatItShows()
+    {
+        auto &ui = m_form->ui;
+        ui.sPageControl1->selectPage(0);
+        QAccessibleInterface *item0
+            = QAccessible::queryAccessibleInterface(ui.sFrameBar1->items().at(0));
+        QAccessibleInterface *item2
+            = QAccessible::queryAccessibleInterface(ui.sFrameBar1->items().at(2));
+        QCOMPARE(item2->text(QAccessible::Name), u"MANUFACTURER INFORMATION"_s);
+        QVERIFY(item0->state().expandable && item0->state().expanded);
+        QVERIFY(item2->state().expandable && item2->state().collapsed);
+        ui.sFrameBar1->setAnimation(false);
+        item2->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        QVERIFY(item2->state().expanded);
+        QVERIFY(item0->state().collapsed);
+
+        QAccessibleInterface *total = QAccessible::queryAccessibleInterface(ui.sCurrencyEdit5);
+        QCOMPARE(total->role(), QAccessible::EditableText);
+        QCOMPARE(total->text(QAccessible::Value), u"48.00"_s);
+        QCOMPARE(total->valueInterface()->currentValue().toDouble(), 48.0);
+
+        ui.sCurrencyEdit2->showCalculator();
+        Controls::CalculatorPopup *calculator = ui.sCurrencyEdit2->calculator();
+        QAccessibleInterface *divide
+            = QAccessible::queryAccessibleInterface(calculator->key(u"\u00f7"_s));
+        QCOMPARE(divide->role(), QAccessible::Button);
+        QCOMPARE(divide->text(QAccessible::Name), u"\u00f7"_s);
+        calculator->close();
     }
 
 private:

@@ -1,6 +1,7 @@
 #include "testskin.h"
 
 #include "controls/form.h"
+#include "controls/framebar.h"
 #include "controls/inertsettings.h"
 #include "controls/pagecontrol.h"
 #include "controls/skinmanager.h"
@@ -88,9 +89,9 @@ void tst_SkinManager::switchingToAnUnknownNameDropsTheSkin()
 // The list stays true when a property is renamed or removed.
 void tst_SkinManager::inertSettingsNameRealProperties()
 {
-    const QList<const QMetaObject *> classes
-        = { &SkinManager::staticMetaObject, &Controls::WindowSkinProvider::staticMetaObject,
-              &Controls::Form::staticMetaObject, &Controls::PageControl::staticMetaObject };
+    const QList<const QMetaObject *> classes = { &SkinManager::staticMetaObject,
+        &Controls::WindowSkinProvider::staticMetaObject, &Controls::Form::staticMetaObject,
+        &Controls::PageControl::staticMetaObject, &Controls::FrameBar::staticMetaObject };
     for (const Controls::InertSetting &setting : Controls::inertSettings) {
         const auto meta = std::find_if(classes.cbegin(), classes.cend(),
             [&](const QMetaObject *m) { return qstrcmp(m->className(), setting.className) == 0; });

@@ -1,0 +1,122 @@
+#include "currencyedit.h"
+
+#include "calculatorpopup.h"
+
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QRegularExpressionValidator>
+
+#include <cmath>
+
+namespace Controls {
+
+CurrencyEdit::CurrencyEdit(QWidget *parent)
+    : ComboEdit(parent)
+{
+    setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    // Typing is limited to what could become a number; the number is checked when taken.
+    lineEdit()->setValidator(new QRegularExpressionValidator(
+        QRegularExpression(QStringLiteral("-?\\d{0,15}(\\.\\d{0,15})?")), lineEdit()));
+    lineEdit()->installEventFilter(this);
+    connect(this, &SkinnedEdit::returnPressed, this, [this] {
+        commitText();
+        lineEdit()->selectAll();
+    });
+    connect(this, &ComboEdit::buttonClicked, this, &CurrencyEdit::showCalculator);
+    showValue();
+}
+
+CurrencyEdit::~CurrencyEdit() = default;
+
+void CurrencyEdit::setDisplayFormat(const QString &format)
+{
+    if (format == m_formatText)
+        return;
+    m_formatText = format;
+    m_format = DisplayFormat(format);
+    showValue();
+}
+
+void CurrencyEdit::setValue(double value)
+{
+    if (!std::isfinite(value))
+        return;
+    const bool changed = value != m_value;
+    m_value = value;
+    showValue();
+    if (changed)
+        Q_EMIT valueChanged(m_value);
+}
+
+void CurrencyEdit::showValue()
+{
+    setText(m_editing ? plainNumber(m_value) : m_format.text(m_value));
+}
+
+void CurrencyEdit::commitText()
+{
+    bool ok = false;
+    const double typed = text().toDouble(&ok);
+    if (ok && std::isfinite(typed))
+        setValue(typed);
+    else
+        showValue();
+}
+
+void CurrencyEdit::showCalculator()
+{
+    if (isReadOnly() || !isEnabled())
+        return;
+    if (m_editing)
+        commitText();
+    if (!m_calculator) {
+        m_calculator = new CalculatorPopup(this);
+        connect(m_calculator, &CalculatorPopup::accepted, this, &CurrencyEdit::setValue);
+        connect(m_calculator, &SkinnedPopup::closed, this, [this] {
+            if (isVisible())
+                lineEdit()->setFocus(Qt::PopupFocusReason);
+        });
+    }
+    m_calculator->setValue(m_value);
+    m_calculator->popup(this);
+}
+
+bool CurrencyEdit::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == lineEdit()) {
+        switch (event->type()) {
+        case QEvent::FocusIn:
+            if (!m_editing) {
+                m_editing = true;
+                showValue();
+            }
+            break;
+        case QEvent::FocusOut:
+            if (m_editing) {
+                commitText();
+                m_editing = false;
+                showValue();
+            }
+            break;
+        case QEvent::KeyPress: {
+            const auto *key = static_cast<QKeyEvent *>(event);
+            if (key->key() == Qt::Key_Escape && lineEdit()->isModified()) {
+                showValue();
+                lineEdit()->selectAll();
+                return true;
+            }
+            if (key->key() == Qt::Key_F4
+                || (key->key() == Qt::Key_Down && key->modifiers() & Qt::AltModifier)) {
+                showCalculator();
+                return true;
+            }
+            break;
+        }
+        default:
+            break;
+        }
+    }
+    return ComboEdit::eventFilter(watched, event);
+}
+
+} // namespace Controls

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "editbutton.h"
+
+namespace Controls {
+
+/// A scroll bar's arrow: the skin's scroll button section for its direction, whose art carries
+/// the arrow; it repeats while held, as an edit's buttons do.
+class ScrollButton : public EditButton
+{
+    Q_OBJECT
+
+public:
+    enum Direction { Left, Right, Up, Down };
+
+    explicit ScrollButton(Direction direction, QWidget *parent = nullptr);
+    ~ScrollButton() override;
+    Q_DISABLE_COPY(ScrollButton)
+
+    Direction direction() const { return m_direction; }
+
+protected:
+    bool hasContent() const override { return false; }
+    void paintContent(QPainter &, Skin::State) const override { }
+
+private:
+    Direction m_direction;
+};
+
+} // namespace Controls

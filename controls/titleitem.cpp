@@ -1,0 +1,83 @@
+#include "titleitem.h"
+
+#include "framebar.h"
+#include "skinmanager.h"
+
+#include "skin/skindata.h"
+
+#include <QPainter>
+
+namespace Controls {
+
+namespace {
+
+// Room between the bar's ends and its caption, beyond the section's borders.
+constexpr int captionIndent = 8;
+
+} // namespace
+
+TitleItem::TitleItem(QWidget *parent)
+    : SkinnedButton(parent)
+{
+    // Like a toolbar's buttons, title bars leave the keyboard with the screen's fields.
+    setFocusPolicy(Qt::NoFocus);
+    connect(this, &SkinnedButton::clicked, this, [this] {
+        if (FrameBar *bar = frameBar())
+            bar->itemClicked(this);
+    });
+}
+
+TitleItem::~TitleItem() = default;
+
+void TitleItem::setCaption(const QString &caption)
+{
+    if (caption == m_caption)
+        return;
+    m_caption = caption;
+    invalidateSkin();
+}
+
+void TitleItem::setAlignment(Qt::Alignment alignment)
+{
+    if (alignment == m_alignment)
+        return;
+    m_alignment = alignment;
+    invalidateSkin();
+}
+
+FrameBar *TitleItem::frameBar() const
+{
+    return qobject_cast<FrameBar *>(parentWidget());
+}
+
+int TitleItem::index() const
+{
+    const FrameBar *bar = frameBar();
+    return bar ? int(bar->items().indexOf(const_cast<TitleItem *>(this))) : -1;
+}
+
+QRect TitleItem::captionRect() const
+{
+    const QMargins borders = sectionBorders(skinSection());
+    return rect().adjusted(borders.left() + captionIndent, 0, -borders.right() - captionIndent, 0);
+}
+
+void TitleItem::paintContent(QPainter &painter, Skin::State state) const
+{
+    const int flags = int(m_alignment & Qt::AlignHorizontal_Mask) | Qt::AlignVCenter;
+    // The hot caption is light on the same light bar: the skin's text shadow keeps it readable.
+    const Skin::SkinData *skin = manager() ? manager()->skin() : nullptr;
+    if (state != Skin::State::Normal && skin) {
+        const auto shadow = Skin::parseColor(skin->globalInfo().value("SHADOW1COLOR"));
+        const auto offset = Skin::parseNumber(skin->globalInfo().value("SHADOW1OFFSET"));
+        const int d = offset ? offset.value() : 1;
+        if (shadow) {
+            painter.setPen(QColor::fromRgb(shadow.value()));
+            painter.drawText(captionRect().translated(d, d), flags, m_caption);
+        }
+    }
+    painter.setPen(fontColor(state));
+    painter.drawText(captionRect(), flags, m_caption);
+}
+
+} // namespace Controls
