@@ -129,3 +129,13 @@ void TfrmStart::sPageControl3Change()
             ? QStringLiteral("PAGEL")
             : QStringLiteral("PANEL"));
 }
+
+void TfrmStart::sSpeedButton12Click()
+{
+    ui.sMonthCalendar1->changeMonth(-1);
+}
+
+void TfrmStart::sSpeedButton13Click()
+{
+    ui.sMonthCalendar1->changeMonth(1);
+}

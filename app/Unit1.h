@@ -23,6 +23,8 @@ public Q_SLOTS:
     void sPageControl3DrawTab(
         Controls::PageControl *Control, int TabIndex, const QRect &Rect, bool Active);
     void sPageControl3Change();
+    void sSpeedButton12Click();
+    void sSpeedButton13Click();
 
 private:
     void changeScreen(int pageIndex);

@@ -1,5 +1,6 @@
 #include "image.h"
 
+#include <QImageReader>
 #include <QPaintEvent>
 #include <QPainter>
 
@@ -11,12 +12,40 @@ Image::Image(QWidget *parent)
 
 Image::~Image() = default;
 
+QPixmap Image::picture() const
+{
+    if (!m_loaded && !m_file.isEmpty()) {
+        m_picture = QPixmap(m_file);
+        m_loaded = true;
+    }
+    return m_picture;
+}
+
 void Image::setPicture(const QPixmap &picture)
 {
+    m_file.clear();
     m_picture = picture;
     if (m_autoSize)
-        resize(m_picture.size());
+        resize(pictureSize());
     update();
+}
+
+void Image::setPictureFile(const QString &file)
+{
+    if (file == m_file)
+        return;
+    m_file = file;
+    m_fileSize = QImageReader(file).size();
+    m_picture = {};
+    m_loaded = false;
+    if (m_autoSize)
+        resize(pictureSize());
+    update();
+}
+
+QSize Image::pictureSize() const
+{
+    return isPictureLoaded() ? m_picture.size() : m_fileSize;
 }
 
 void Image::setAutoSize(bool on)
@@ -25,13 +54,13 @@ void Image::setAutoSize(bool on)
         return;
     m_autoSize = on;
     if (on)
-        resize(m_picture.size());
+        resize(pictureSize());
 }
 
 void Image::paintEvent(QPaintEvent *event)
 {
     QPainter painter(this);
-    painter.drawPixmap(event->rect(), m_picture, event->rect());
+    painter.drawPixmap(event->rect(), picture(), event->rect());
 }
 
 } // namespace Controls

@@ -28,8 +28,7 @@ inline constexpr InertSetting inertSettings[] = {
     { "Controls::WindowSkinProvider", "addedTitleFontColor", "the title bar has no added title" },
     { "Controls::Form", "scaled", "start-up turns screen scaling off for the whole program" },
     { "Controls::Form", "showHint", "no control carries a hint" },
-    { "Controls::PageControl", "style",
-        "tabs are drawn only by page controls that show them, and none does yet" },
+    { "Controls::MonthCalendar", "caption", "the grid covers the whole control" },
 };
 
 } // namespace Controls

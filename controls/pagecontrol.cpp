@@ -2,6 +2,7 @@
 
 #include "tabsheet.h"
 
+#include <QApplication>
 #include <QChildEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -193,13 +194,31 @@ QList<PageTab> PageControl::tabs() const
     return result;
 }
 
+bool PageControl::tracksPointer() const
+{
+    return m_hotTrack || m_style != Tabs;
+}
+
 void PageControl::layoutPages()
 {
     const QRect area = pageRect();
-    const TabSheet *active = activePage();
-    for (TabSheet *page : pages()) {
+    TabSheet *active = activePage();
+    // Hiding the page that holds the keyboard would pass it on as a Tab press does, lighting
+    // keyboard cues on the page shown; it goes to that page's first stop as a click would.
+    QWidget *focus = QApplication::focusWidget();
+    const QList<TabSheet *> all = pages();
+    const bool focusHidden = focus && std::any_of(all.cbegin(), all.cend(), [&](TabSheet *page) {
+        return page != active && page->isAncestorOf(focus);
+    });
+    if (focusHidden)
+        focus->clearFocus();
+    for (TabSheet *page : all) {
         page->setGeometry(area);
         page->setVisible(page == active);
+    }
+    if (focusHidden && active) {
+        if (QWidget *first = firstFocusStop(active))
+            first->setFocus(Qt::OtherFocusReason);
     }
     // Shown tabs are a stop of the keyboard's round, as in every tabbed window; a control with
     // hidden tabs leaves the keys to the one inside it that shows them.
@@ -208,6 +227,16 @@ void PageControl::layoutPages()
     m_nextPage->setEnabled(tabsShown);
     m_previousPage->setEnabled(tabsShown);
     invalidatePicture();
+}
+
+QWidget *PageControl::firstFocusStop(QWidget *page)
+{
+    for (QWidget *w = page->nextInFocusChain(); w && w != page; w = w->nextInFocusChain()) {
+        if (page->isAncestorOf(w) && w->isVisibleTo(page) && w->isEnabled()
+            && (w->focusPolicy() & Qt::TabFocus))
+            return w;
+    }
+    return nullptr;
 }
 
 const QImage &PageControl::skinCachePicture() const
@@ -285,7 +314,8 @@ void PageControl::drawDefaultTab(QPainter &painter, const PageTab &tab, bool act
 void PageControl::paintEvent(QPaintEvent *event)
 {
     SkinnedWidget::paintEvent(event);
-    if (!m_hotTrack || !event->rect().intersects(layout().tabStripRect().marginsAdded(tabOverhang)))
+    if (!tracksPointer()
+        || !event->rect().intersects(layout().tabStripRect().marginsAdded(tabOverhang)))
         return;
     QPainter painter(this);
     painter.setClipRegion(event->region());
@@ -329,7 +359,7 @@ void PageControl::keyPressEvent(QKeyEvent *event)
 
 void PageControl::mouseMoveEvent(QMouseEvent *event)
 {
-    if (m_hotTrack)
+    if (tracksPointer())
         setHotTab(layout().tabAt(event->position().toPoint()));
     event->ignore();
 }

@@ -21,8 +21,8 @@ struct PageTab
 /// A skinned page control: shows one of its TabSheet children, or none, with the tabs of the
 /// pages that show one along an edge. The page area is drawn with the control's section; the
 /// tabs are drawn from the skin, or by the owner through drawTab() when ownerDraw is on. With hot
-/// tracking, the tab under the pointer is drawn hot. Ctrl+Tab and Ctrl+Shift+Tab, and the arrow
-/// keys while the tabs have the keyboard, step through the pages.
+/// tracking, and always in the button styles, the tab under the pointer is drawn hot. Ctrl+Tab and
+/// Ctrl+Shift+Tab, and the arrow keys while the tabs have the keyboard, step through the pages.
 class PageControl : public SkinnedWidget
 {
     Q_OBJECT
@@ -122,6 +122,10 @@ private:
     void userSelects(int pageIndex);
     void stepPage(int step);
     void setHotTab(int tab);
+    // Buttons light up under the pointer as every button does; tabs only with hot tracking.
+    bool tracksPointer() const;
+    // The first widget of `page` that Tab reaches; nullptr for none.
+    static QWidget *firstFocusStop(QWidget *page);
     // Draws the tabs in `area` (inactive first, the active one last so its overhang stays on
     // top), on the cache picture or on screen.
     void drawTabs(QPainter &painter, const QRect &area, bool onCache) const;

@@ -1,12 +1,16 @@
 #include "kindkeys.h"
 
+#include "controls/image.h"
 #include "controls/imagelist.h"
 #include "controls/inertsettings.h"
+#include "controls/label.h"
+#include "controls/monthcalendar.h"
 #include "controls/pagecontrol.h"
 #include "controls/skinmanager.h"
 #include "controls/speedbutton.h"
 #include "controls/spinedit.h"
 #include "controls/tabsheet.h"
+#include "controls/togglebox.h"
 #include "controls/windowskinprovider.h"
 
 #include <QJsonArray>
@@ -59,6 +63,21 @@ QJsonArray internalSkins(const Controls::SkinManager *manager)
     return skins;
 }
 
+// "AlignLeft|AlignTop": one horizontal and one vertical name, as the layouts write them.
+QString alignmentName(Qt::Alignment alignment)
+{
+    const Qt::Alignment across = alignment & Qt::AlignHorizontal_Mask;
+    const Qt::Alignment down = alignment & Qt::AlignVertical_Mask;
+    const QString horizontal = across & Qt::AlignHCenter ? QStringLiteral("AlignHCenter")
+        : across & Qt::AlignRight                        ? QStringLiteral("AlignRight")
+        : across & Qt::AlignJustify                      ? QStringLiteral("AlignJustify")
+                                                         : QStringLiteral("AlignLeft");
+    const QString vertical = down & Qt::AlignVCenter ? QStringLiteral("AlignVCenter")
+        : down & Qt::AlignBottom                     ? QStringLiteral("AlignBottom")
+                                                     : QStringLiteral("AlignTop");
+    return horizontal + QLatin1Char('|') + vertical;
+}
+
 const QList<std::pair<const QMetaObject *, Provider>> &providers()
 {
     static const QList<std::pair<const QMetaObject *, Provider>> list = {
@@ -104,6 +123,21 @@ const QList<std::pair<const QMetaObject *, Provider>> &providers()
         }),
         kind<Controls::SpeedButton>([](const Controls::SpeedButton *button, QJsonObject &entry) {
             entry.insert(QStringLiteral("imageIndex"), button->imageIndex());
+        }),
+        kind<Controls::Label>([](const Controls::Label *label, QJsonObject &entry) {
+            entry.insert(QStringLiteral("alignment"), alignmentName(label->alignment()));
+        }),
+        kind<Controls::ToggleBox>([](const Controls::ToggleBox *box, QJsonObject &entry) {
+            entry.insert(QStringLiteral("checked"), box->isChecked());
+        }),
+        kind<Controls::MonthCalendar>(
+            [](const Controls::MonthCalendar *calendar, QJsonObject &entry) {
+                entry.insert(QStringLiteral("date"), calendar->date().toString(Qt::ISODate));
+            }),
+        kind<Controls::Image>([](const Controls::Image *image, QJsonObject &entry) {
+            entry.insert(QStringLiteral("pictureWidth"), image->pictureWidth());
+            entry.insert(QStringLiteral("pictureHeight"), image->pictureHeight());
+            entry.insert(QStringLiteral("pictureLoaded"), image->isPictureLoaded());
         }),
     };
     return list;
