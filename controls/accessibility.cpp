@@ -1,6 +1,7 @@
 #include "accessibility.h"
 
 #include "label.h"
+#include "monthcalendar.h"
 #include "pagecontrol.h"
 #include "skinnedbutton.h"
 #include "tabsheet.h"
@@ -84,6 +85,24 @@ public:
     {
         if (t == QAccessible::Name)
             return captionOf(widget());
+        return QAccessibleWidget::text(t);
+    }
+};
+
+// A calendar tells the selected day as its value, in words.
+class AccessibleMonthCalendar : public QAccessibleWidget
+{
+public:
+    explicit AccessibleMonthCalendar(MonthCalendar *calendar)
+        : QAccessibleWidget(calendar, QAccessible::Grouping)
+    { }
+
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Value) {
+            const auto *calendar = static_cast<const MonthCalendar *>(widget());
+            return calendar->locale().toString(calendar->date(), QLocale::LongFormat);
+        }
         return QAccessibleWidget::text(t);
     }
 };
@@ -222,6 +241,8 @@ QAccessibleInterface *skinnedFactory(const QString &, QObject *object)
         return new AccessibleLabel(label);
     if (auto *control = qobject_cast<PageControl *>(object))
         return new AccessiblePageControl(control);
+    if (auto *calendar = qobject_cast<MonthCalendar *>(object))
+        return new AccessibleMonthCalendar(calendar);
     return nullptr;
 }
 
