@@ -182,6 +182,23 @@ PageControlLayout PageControl::layout() const
         m_style == Tabs ? PageControlLayout::Tabs : PageControlLayout::Buttons);
 }
 
+int PageControl::shownTabCount() const
+{
+    const QList<TabSheet *> all = pages();
+    return int(std::count_if(
+        all.cbegin(), all.cend(), [](const TabSheet *page) { return page->isTabVisible(); }));
+}
+
+// The pages' place depends on whether tabs are shown, not on how wide their captions are; not
+// measuring them keeps fonts unloaded while a window is being built.
+QRect PageControl::pageRect() const
+{
+    return PageControlLayout(rect(), PageControlLayout::Edge(m_tabPosition), m_tabHeight,
+        QList<int>(shownTabCount(), 0),
+        m_style == Tabs ? PageControlLayout::Tabs : PageControlLayout::Buttons)
+        .pageRect();
+}
+
 QList<PageTab> PageControl::tabs() const
 {
     const QList<QRect> rects = layout().tabRects();
@@ -222,7 +239,7 @@ void PageControl::layoutPages()
     }
     // Shown tabs are a stop of the keyboard's round, as in every tabbed window; a control with
     // hidden tabs leaves the keys to the one inside it that shows them.
-    const bool tabsShown = !tabs().isEmpty();
+    const bool tabsShown = shownTabCount() > 0;
     setFocusPolicy(tabsShown ? Qt::TabFocus : Qt::NoFocus);
     m_nextPage->setEnabled(tabsShown);
     m_previousPage->setEnabled(tabsShown);

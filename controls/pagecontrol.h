@@ -82,7 +82,7 @@ public:
     /// The shown tabs in order.
     QList<PageTab> tabs() const;
     /// Where pages lie: the control less the tab strip, if any tab is shown.
-    QRect pageRect() const { return layout().pageRect(); }
+    QRect pageRect() const;
     /// Places the pages and shows the active one only.
     void layoutPages();
 
@@ -107,7 +107,7 @@ Q_SIGNALS:
 
 protected:
     QRect sectionRect() const override;
-    bool hasContent() const override { return !tabs().isEmpty(); }
+    bool hasContent() const override { return shownTabCount() > 0; }
     void paintContent(QPainter &painter, Skin::State state) const override;
     bool event(QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
@@ -120,6 +120,7 @@ protected:
 
 private:
     void userSelects(int pageIndex);
+    int shownTabCount() const;
     void stepPage(int step);
     void setHotTab(int tab);
     // Buttons light up under the pointer as every button does; tabs only with hot tracking.
