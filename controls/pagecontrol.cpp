@@ -391,12 +391,21 @@ bool PageControl::event(QEvent *event)
 {
     if (event->type() == QEvent::ChildAdded) {
         m_children.append(static_cast<QChildEvent *>(event)->child());
+        m_children.last()->installEventFilter(this);
     } else if (event->type() == QEvent::ChildRemoved) {
         m_children.removeAll(static_cast<QChildEvent *>(event)->child());
     } else if (event->type() == QEvent::ChildPolished) {
         layoutPages();
     }
     return SkinnedWidget::event(event);
+}
+
+bool PageControl::eventFilter(QObject *watched, QEvent *event)
+{
+    // The pointer can reach a page straight from a tab; the move over the page is not ours.
+    if (event->type() == QEvent::Enter && m_children.contains(watched))
+        setHotTab(-1);
+    return SkinnedWidget::eventFilter(watched, event);
 }
 
 void PageControl::showEvent(QShowEvent *event)

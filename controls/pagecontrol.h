@@ -110,6 +110,7 @@ protected:
     bool hasContent() const override { return shownTabCount() > 0; }
     void paintContent(QPainter &painter, Skin::State state) const override;
     bool event(QEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     void showEvent(QShowEvent *event) override;
