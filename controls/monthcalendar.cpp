@@ -146,7 +146,7 @@ void MonthCalendar::paintDay(
         painter.setPen(option.todayColor);
         painter.drawRect(mark.adjusted(0, 0, -1, -1));
     }
-    if (selected && option.focused) {
+    if (selected && option.focused && m_showFocus) {
         painter.setPen(QPen(option.selectedTextColor, 1, Qt::DotLine));
         painter.drawRect(mark.adjusted(2, 2, -3, -3));
     }
@@ -201,15 +201,19 @@ void MonthCalendar::keyPressEvent(QKeyEvent *event)
     }
 }
 
-// The focus frame on the selected day shows where the keys act.
+// The focus frame on the selected day shows a keyboard user where the keys act; a click needs
+// no marker.
 void MonthCalendar::focusInEvent(QFocusEvent *event)
 {
+    m_showFocus
+        = event->reason() == Qt::TabFocusReason || event->reason() == Qt::BacktabFocusReason;
     invalidatePicture();
     SkinnedWidget::focusInEvent(event);
 }
 
 void MonthCalendar::focusOutEvent(QFocusEvent *event)
 {
+    m_showFocus = false;
     invalidatePicture();
     SkinnedWidget::focusOutEvent(event);
 }

@@ -20,9 +20,9 @@ struct MonthCalendarOption : SkinOption
 };
 
 /// A month calendar: weekday heads over six weeks of the month of its date, the neighbours' days
-/// dimmed, the selected day on the skin's "SELECTION" section and today framed in its colour. A click selects
-/// a day; the arrow keys move by a day or a week, Page Up and Page Down by a month, Home and End
-/// to the month's ends. Its date starts as today.
+/// dimmed, the selected day on the skin's "SELECTION" section and today framed in its colour. A
+/// click selects a day; the arrow keys move by a day or a week, Page Up and Page Down by a month,
+/// Home and End to the month's ends. Its date starts as today.
 class MonthCalendar : public SkinnedWidget
 {
     Q_OBJECT
@@ -84,6 +84,7 @@ private:
     int m_borderWidth = 0;
     QString m_caption;
     Qt::DayOfWeek m_firstDayOfWeek;
+    bool m_showFocus = false;
 };
 
 } // namespace Controls
