@@ -158,3 +158,13 @@ void TfrmStart::sFrameBar1Items2CreateFrame(QWidget **Frame)
 {
     *Frame = new TFrame4(this);
 }
+
+void TfrmStart::sSpeedButton12Click()
+{
+    ui.sMonthCalendar1->changeMonth(-1);
+}
+
+void TfrmStart::sSpeedButton13Click()
+{
+    ui.sMonthCalendar1->changeMonth(1);
+}

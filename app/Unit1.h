@@ -27,6 +27,8 @@ public Q_SLOTS:
     void sFrameBar1Items0CreateFrame(QWidget **Frame);
     void sFrameBar1Items1CreateFrame(QWidget **Frame);
     void sFrameBar1Items2CreateFrame(QWidget **Frame);
+    void sSpeedButton12Click();
+    void sSpeedButton13Click();
 
 private:
     void changeScreen(int pageIndex);

@@ -2,6 +2,7 @@
 
 #include "currencyedit.h"
 #include "label.h"
+#include "monthcalendar.h"
 #include "pagecontrol.h"
 #include "skinnedbutton.h"
 #include "tabsheet.h"
@@ -124,6 +125,24 @@ public:
 
 private:
     CurrencyEdit *edit() const { return static_cast<CurrencyEdit *>(widget()); }
+};
+
+// A calendar tells the selected day as its value, in words.
+class AccessibleMonthCalendar : public QAccessibleWidget
+{
+public:
+    explicit AccessibleMonthCalendar(MonthCalendar *calendar)
+        : QAccessibleWidget(calendar, QAccessible::Grouping)
+    { }
+
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Value) {
+            const auto *calendar = static_cast<const MonthCalendar *>(widget());
+            return calendar->locale().toString(calendar->date(), QLocale::LongFormat);
+        }
+        return QAccessibleWidget::text(t);
+    }
 };
 
 class AccessiblePageControl;
@@ -262,6 +281,8 @@ QAccessibleInterface *skinnedFactory(const QString &, QObject *object)
         return new AccessibleLabel(label);
     if (auto *control = qobject_cast<PageControl *>(object))
         return new AccessiblePageControl(control);
+    if (auto *calendar = qobject_cast<MonthCalendar *>(object))
+        return new AccessibleMonthCalendar(calendar);
     return nullptr;
 }
 

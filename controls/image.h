@@ -6,7 +6,8 @@
 namespace Controls {
 
 /// A picture: drawn at its top-left corner, blended by its alpha over what lies behind it, and
-/// sized to the picture when asked.
+/// sized to the picture when asked. A picture named by file is read when it is first needed, so
+/// one on a page not yet shown costs nothing but its size.
 class Image : public QWidget
 {
     Q_OBJECT
@@ -21,26 +22,31 @@ public:
     ~Image() override;
     Q_DISABLE_COPY(Image)
 
-    QPixmap picture() const { return m_picture; }
+    /// The picture; one named by file is read now if it has not been yet.
+    QPixmap picture() const;
     void setPicture(const QPixmap &picture);
-    /// The file (or resource) the picture was read from; empty when it was given as a picture.
-    QString pictureFile() const { return m_pictureFile; }
-    /// Reads the picture from `file` with the skin library's decoders (BMP, JPEG, PNG); a file
-    /// that cannot be read or decoded leaves no picture.
+    /// The file (or resource path) the picture is read from; empty when it was set directly.
+    QString pictureFile() const { return m_file; }
     void setPictureFile(const QString &file);
+    /// True once the picture is in memory.
+    bool isPictureLoaded() const { return m_file.isEmpty() || m_loaded; }
     /// On: the control takes the picture's size.
     bool autoSize() const { return m_autoSize; }
     void setAutoSize(bool on);
-    int pictureWidth() const { return m_picture.width(); }
-    int pictureHeight() const { return m_picture.height(); }
-    QSize sizeHint() const override { return m_picture.size(); }
+    /// The picture's size; for a file not yet read, from its header.
+    QSize pictureSize() const;
+    int pictureWidth() const { return pictureSize().width(); }
+    int pictureHeight() const { return pictureSize().height(); }
+    QSize sizeHint() const override { return pictureSize(); }
 
 protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    QPixmap m_picture;
-    QString m_pictureFile;
+    QString m_file;
+    QSize m_fileSize;
+    mutable QPixmap m_picture;
+    mutable bool m_loaded = false;
     bool m_autoSize = false;
 };
 

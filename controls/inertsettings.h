@@ -30,8 +30,7 @@ inline constexpr InertSetting inertSettings[] = {
     { "Controls::Form", "showHint", "no control carries a hint" },
     { "Controls::FrameBar", "autoScroll", "the bar never scrolls by itself under the pointer" },
     { "Controls::FrameBar", "verticalRange", "the scroll range follows the titles and frames" },
-    { "Controls::PageControl", "style",
-        "tabs are drawn only by page controls that show them, and none does yet" },
+    { "Controls::MonthCalendar", "caption", "the grid covers the whole control" },
 };
 
 } // namespace Controls

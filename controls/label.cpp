@@ -72,7 +72,10 @@ QSize Label::sizeHint() const
 
 void Label::fitToText()
 {
-    if (m_autoSize && !m_wordWrap)
+    // Measuring text loads its font; a label not shown yet (a whole window being built, a page
+    // not yet visited) measures when it is shown, so start-up loads only the fonts it shows.
+    m_fitPending = m_autoSize && !m_wordWrap && !isVisible();
+    if (m_autoSize && !m_wordWrap && !m_fitPending)
         resize(sizeHint());
 }
 
@@ -80,6 +83,13 @@ void Label::paintContent(QPainter &painter, Skin::State state) const
 {
     painter.setPen(m_color.isValid() ? m_color : fontColor(state));
     painter.drawText(rect(), textFlags(), m_caption);
+}
+
+void Label::showEvent(QShowEvent *event)
+{
+    if (m_fitPending)
+        fitToText();
+    SkinnedWidget::showEvent(event);
 }
 
 void Label::changeEvent(QEvent *event)

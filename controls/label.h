@@ -5,7 +5,8 @@
 namespace Controls {
 
 /// A transparent text label in the skin's text colour, or in a colour of its own. It sizes
-/// itself to its text unless told to keep its size, and wraps words when asked.
+/// itself to its text (once it is shown) unless told to keep its size, and wraps words when
+/// asked.
 class Label : public SkinnedWidget
 {
     Q_OBJECT
@@ -38,6 +39,7 @@ protected:
     bool hasContent() const override { return !m_caption.isEmpty(); }
     void paintContent(QPainter &painter, Skin::State state) const override;
     void changeEvent(QEvent *event) override;
+    void showEvent(QShowEvent *event) override;
 
 private:
     int textFlags() const;
@@ -47,6 +49,7 @@ private:
     Qt::Alignment m_alignment = Qt::AlignLeft | Qt::AlignTop;
     bool m_wordWrap = false;
     bool m_autoSize = true;
+    bool m_fitPending = false;
     QColor m_color;
 };
 

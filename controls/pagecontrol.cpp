@@ -2,6 +2,7 @@
 
 #include "tabsheet.h"
 
+#include <QApplication>
 #include <QChildEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -181,6 +182,23 @@ PageControlLayout PageControl::layout() const
         m_style == Tabs ? PageControlLayout::Tabs : PageControlLayout::Buttons);
 }
 
+int PageControl::shownTabCount() const
+{
+    const QList<TabSheet *> all = pages();
+    return int(std::count_if(
+        all.cbegin(), all.cend(), [](const TabSheet *page) { return page->isTabVisible(); }));
+}
+
+// The pages' place depends on whether tabs are shown, not on how wide their captions are; not
+// measuring them keeps fonts unloaded while a window is being built.
+QRect PageControl::pageRect() const
+{
+    return PageControlLayout(rect(), PageControlLayout::Edge(m_tabPosition), m_tabHeight,
+        QList<int>(shownTabCount(), 0),
+        m_style == Tabs ? PageControlLayout::Tabs : PageControlLayout::Buttons)
+        .pageRect();
+}
+
 QList<PageTab> PageControl::tabs() const
 {
     const QList<QRect> rects = layout().tabRects();
@@ -193,21 +211,49 @@ QList<PageTab> PageControl::tabs() const
     return result;
 }
 
+bool PageControl::tracksPointer() const
+{
+    return m_hotTrack || m_style != Tabs;
+}
+
 void PageControl::layoutPages()
 {
     const QRect area = pageRect();
-    const TabSheet *active = activePage();
-    for (TabSheet *page : pages()) {
+    TabSheet *active = activePage();
+    // Hiding the page that holds the keyboard would pass it on as a Tab press does, lighting
+    // keyboard cues on the page shown; it goes to that page's first stop as a click would.
+    QWidget *focus = QApplication::focusWidget();
+    const QList<TabSheet *> all = pages();
+    const bool focusHidden = focus && std::any_of(all.cbegin(), all.cend(), [&](TabSheet *page) {
+        return page != active && page->isAncestorOf(focus);
+    });
+    if (focusHidden)
+        focus->clearFocus();
+    for (TabSheet *page : all) {
         page->setGeometry(area);
         page->setVisible(page == active);
     }
+    if (focusHidden && active) {
+        if (QWidget *first = firstFocusStop(active))
+            first->setFocus(Qt::OtherFocusReason);
+    }
     // Shown tabs are a stop of the keyboard's round, as in every tabbed window; a control with
     // hidden tabs leaves the keys to the one inside it that shows them.
-    const bool tabsShown = !tabs().isEmpty();
+    const bool tabsShown = shownTabCount() > 0;
     setFocusPolicy(tabsShown ? Qt::TabFocus : Qt::NoFocus);
     m_nextPage->setEnabled(tabsShown);
     m_previousPage->setEnabled(tabsShown);
     invalidatePicture();
+}
+
+QWidget *PageControl::firstFocusStop(QWidget *page)
+{
+    for (QWidget *w = page->nextInFocusChain(); w && w != page; w = w->nextInFocusChain()) {
+        if (page->isAncestorOf(w) && w->isVisibleTo(page) && w->isEnabled()
+            && (w->focusPolicy() & Qt::TabFocus))
+            return w;
+    }
+    return nullptr;
 }
 
 const QImage &PageControl::skinCachePicture() const
@@ -285,7 +331,8 @@ void PageControl::drawDefaultTab(QPainter &painter, const PageTab &tab, bool act
 void PageControl::paintEvent(QPaintEvent *event)
 {
     SkinnedWidget::paintEvent(event);
-    if (!m_hotTrack || !event->rect().intersects(layout().tabStripRect().marginsAdded(tabOverhang)))
+    if (!tracksPointer()
+        || !event->rect().intersects(layout().tabStripRect().marginsAdded(tabOverhang)))
         return;
     QPainter painter(this);
     painter.setClipRegion(event->region());
@@ -329,7 +376,7 @@ void PageControl::keyPressEvent(QKeyEvent *event)
 
 void PageControl::mouseMoveEvent(QMouseEvent *event)
 {
-    if (m_hotTrack)
+    if (tracksPointer())
         setHotTab(layout().tabAt(event->position().toPoint()));
     event->ignore();
 }
@@ -344,12 +391,21 @@ bool PageControl::event(QEvent *event)
 {
     if (event->type() == QEvent::ChildAdded) {
         m_children.append(static_cast<QChildEvent *>(event)->child());
+        m_children.last()->installEventFilter(this);
     } else if (event->type() == QEvent::ChildRemoved) {
         m_children.removeAll(static_cast<QChildEvent *>(event)->child());
     } else if (event->type() == QEvent::ChildPolished) {
         layoutPages();
     }
     return SkinnedWidget::event(event);
+}
+
+bool PageControl::eventFilter(QObject *watched, QEvent *event)
+{
+    // The pointer can reach a page straight from a tab; the move over the page is not ours.
+    if (event->type() == QEvent::Enter && m_children.contains(watched))
+        setHotTab(-1);
+    return SkinnedWidget::eventFilter(watched, event);
 }
 
 void PageControl::showEvent(QShowEvent *event)

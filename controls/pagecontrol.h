@@ -21,8 +21,8 @@ struct PageTab
 /// A skinned page control: shows one of its TabSheet children, or none, with the tabs of the
 /// pages that show one along an edge. The page area is drawn with the control's section; the
 /// tabs are drawn from the skin, or by the owner through drawTab() when ownerDraw is on. With hot
-/// tracking, the tab under the pointer is drawn hot. Ctrl+Tab and Ctrl+Shift+Tab, and the arrow
-/// keys while the tabs have the keyboard, step through the pages.
+/// tracking, and always in the button styles, the tab under the pointer is drawn hot. Ctrl+Tab and
+/// Ctrl+Shift+Tab, and the arrow keys while the tabs have the keyboard, step through the pages.
 class PageControl : public SkinnedWidget
 {
     Q_OBJECT
@@ -82,7 +82,7 @@ public:
     /// The shown tabs in order.
     QList<PageTab> tabs() const;
     /// Where pages lie: the control less the tab strip, if any tab is shown.
-    QRect pageRect() const { return layout().pageRect(); }
+    QRect pageRect() const;
     /// Places the pages and shows the active one only.
     void layoutPages();
 
@@ -107,9 +107,10 @@ Q_SIGNALS:
 
 protected:
     QRect sectionRect() const override;
-    bool hasContent() const override { return !tabs().isEmpty(); }
+    bool hasContent() const override { return shownTabCount() > 0; }
     void paintContent(QPainter &painter, Skin::State state) const override;
     bool event(QEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     void showEvent(QShowEvent *event) override;
@@ -120,8 +121,13 @@ protected:
 
 private:
     void userSelects(int pageIndex);
+    int shownTabCount() const;
     void stepPage(int step);
     void setHotTab(int tab);
+    // Buttons light up under the pointer as every button does; tabs only with hot tracking.
+    bool tracksPointer() const;
+    // The first widget of `page` that Tab reaches; nullptr for none.
+    static QWidget *firstFocusStop(QWidget *page);
     // Draws the tabs in `area` (inactive first, the active one last so its overhang stays on
     // top), on the cache picture or on screen.
     void drawTabs(QPainter &painter, const QRect &area, bool onCache) const;

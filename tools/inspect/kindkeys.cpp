@@ -2,13 +2,17 @@
 
 #include "controls/currencyedit.h"
 #include "controls/framebar.h"
+#include "controls/image.h"
 #include "controls/imagelist.h"
 #include "controls/inertsettings.h"
+#include "controls/label.h"
+#include "controls/monthcalendar.h"
 #include "controls/pagecontrol.h"
 #include "controls/skinmanager.h"
 #include "controls/speedbutton.h"
 #include "controls/spinedit.h"
 #include "controls/tabsheet.h"
+#include "controls/togglebox.h"
 #include "controls/windowskinprovider.h"
 
 #include <QJsonArray>
@@ -82,6 +86,21 @@ void frameBarKeys(const Controls::FrameBar *bar, QJsonObject &entry)
         frame ? QJsonValue(frame->objectName()) : QJsonValue(QJsonValue::Null));
 }
 
+// "AlignLeft|AlignTop": one horizontal and one vertical name, as the layouts write them.
+QString alignmentName(Qt::Alignment alignment)
+{
+    const Qt::Alignment across = alignment & Qt::AlignHorizontal_Mask;
+    const Qt::Alignment down = alignment & Qt::AlignVertical_Mask;
+    const QString horizontal = across & Qt::AlignHCenter ? QStringLiteral("AlignHCenter")
+        : across & Qt::AlignRight                        ? QStringLiteral("AlignRight")
+        : across & Qt::AlignJustify                      ? QStringLiteral("AlignJustify")
+                                                         : QStringLiteral("AlignLeft");
+    const QString vertical = down & Qt::AlignVCenter ? QStringLiteral("AlignVCenter")
+        : down & Qt::AlignBottom                     ? QStringLiteral("AlignBottom")
+                                                     : QStringLiteral("AlignTop");
+    return horizontal + QLatin1Char('|') + vertical;
+}
+
 const QList<std::pair<const QMetaObject *, Provider>> &providers()
 {
     static const QList<std::pair<const QMetaObject *, Provider>> list = {
@@ -138,6 +157,21 @@ const QList<std::pair<const QMetaObject *, Provider>> &providers()
         kind<Controls::CurrencyEdit>([](const Controls::CurrencyEdit *edit, QJsonObject &entry) {
             entry.insert(QStringLiteral("value"), edit->value());
             entry.insert(QStringLiteral("text"), edit->text());
+        }),
+        kind<Controls::Label>([](const Controls::Label *label, QJsonObject &entry) {
+            entry.insert(QStringLiteral("alignment"), alignmentName(label->alignment()));
+        }),
+        kind<Controls::ToggleBox>([](const Controls::ToggleBox *box, QJsonObject &entry) {
+            entry.insert(QStringLiteral("checked"), box->isChecked());
+        }),
+        kind<Controls::MonthCalendar>(
+            [](const Controls::MonthCalendar *calendar, QJsonObject &entry) {
+                entry.insert(QStringLiteral("date"), calendar->date().toString(Qt::ISODate));
+            }),
+        kind<Controls::Image>([](const Controls::Image *image, QJsonObject &entry) {
+            entry.insert(QStringLiteral("pictureWidth"), image->pictureWidth());
+            entry.insert(QStringLiteral("pictureHeight"), image->pictureHeight());
+            entry.insert(QStringLiteral("pictureLoaded"), image->isPictureLoaded());
         }),
     };
     return list;

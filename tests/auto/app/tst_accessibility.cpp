@@ -84,6 +84,12 @@ private Q_SLOTS:
                                << u"INVENTORY ITEM"_s;
         QTest::newRow("bottom tabs")
             << u"sPageControl3"_s << int(QAccessible::PageTabList) << QString();
+        QTest::newRow("calendar") << u"sMonthCalendar1"_s << int(QAccessible::Grouping)
+                                  << u"Calendar"_s;
+        QTest::newRow("dashboard tabs")
+            << u"sPageControl2"_s << int(QAccessible::PageTabList) << QString();
+        QTest::newRow("month arrow by its function")
+            << u"sSpeedButton13"_s << int(QAccessible::Button) << u"Next month"_s;
     }
 
     void controlsSayWhatTheyAre()
@@ -153,6 +159,19 @@ private Q_SLOTS:
         QCOMPARE(divide->role(), QAccessible::Button);
         QCOMPARE(divide->text(QAccessible::Name), u"\u00f7"_s);
         calculator->close();
+    }
+
+    void calendarTellsItsDate()
+    {
+        auto &ui = m_form->ui;
+        ui.sMonthCalendar1->setDate(QDate(2024, 3, 31));
+        QAccessibleInterface *calendar = QAccessible::queryAccessibleInterface(ui.sMonthCalendar1);
+        const QLocale locale = ui.sMonthCalendar1->locale();
+        QCOMPARE(calendar->text(QAccessible::Value),
+            locale.toString(QDate(2024, 3, 31), QLocale::LongFormat));
+        ui.sSpeedButton12->click();
+        QCOMPARE(calendar->text(QAccessible::Value),
+            locale.toString(QDate(2024, 2, 29), QLocale::LongFormat));
     }
 
 private:

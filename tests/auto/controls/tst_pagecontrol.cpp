@@ -1,7 +1,11 @@
+#include "testskin.h"
+
 #include "controls/pagecontrol.h"
 #include "controls/pagecontrollayout.h"
 #include "controls/tabsheet.h"
 
+#include <QApplication>
+#include <QFocusEvent>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -19,6 +23,8 @@ private Q_SLOTS:
     void noPage();
     void layout_data();
     void layout();
+    void buttonsLightUnderThePointer();
+    void keyboardFollowsIntoThePageShown();
 };
 
 namespace {
@@ -148,6 +154,64 @@ void tst_PageControl::layout()
     for (qsizetype i = 0; i < tabs.size(); ++i)
         QCOMPARE(layout.tabAt(tabs.at(i).center()), int(i));
     QCOMPARE(layout.tabAt(QPoint(805, 5)), -1);
+}
+
+// Buttons answer the pointer as every button does, though hot tracking is off.
+void tst_PageControl::buttonsLightUnderThePointer()
+{
+    Controls::SkinManager manager;
+    TestSkin::activate(manager);
+    PageControl control;
+    control.resize(300, 200);
+    control.setStyle(PageControl::Buttons);
+    for (const auto &name : { u"one"_s, u"two"_s }) {
+        auto *sheet = new TabSheet(&control);
+        sheet->setObjectName(name);
+        sheet->setCaption(name);
+        sheet->setTabSkin(u"TOOLBUTTON"_s);
+    }
+    control.setActivePageName(u"one"_s);
+    control.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&control));
+    QVERIFY(!control.hotTrack());
+    const QRect second = control.tabs().at(1).rect;
+    // The left border of the test skin's TOOLBUTTON pictures is the state's colour.
+    const QPoint border(second.left(), second.center().y());
+    QCOMPARE(control.grab().toImage().pixel(border), TestSkin::buttonColors[0]);
+    QTest::mouseMove(control.windowHandle(), second.center());
+    QCOMPARE(control.grab().toImage().pixel(border), TestSkin::buttonColors[1]);
+    QTest::mouseMove(control.windowHandle(), QPoint(150, 150));
+    QCOMPARE(control.grab().toImage().pixel(border), TestSkin::buttonColors[0]);
+}
+
+namespace {
+struct FocusProbe : QWidget
+{
+    using QWidget::QWidget;
+    Qt::FocusReason reason = Qt::NoFocusReason;
+    void focusInEvent(QFocusEvent *event) override { reason = event->reason(); }
+};
+} // namespace
+
+// Hiding the page that holds the keyboard hands it to the page shown, not as a Tab press
+// would (which lights keyboard cues), and never to a page that stays hidden.
+void tst_PageControl::keyboardFollowsIntoThePageShown()
+{
+    Host host;
+    QList<FocusProbe *> probes;
+    for (TabSheet *sheet : host.sheets) {
+        probes.append(new FocusProbe(sheet));
+        probes.last()->setFocusPolicy(Qt::StrongFocus);
+        probes.last()->show();
+    }
+    host.control.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&host.control));
+    probes[2]->setFocus();
+    QCOMPARE(QApplication::focusWidget(), probes[2]);
+    host.control.selectPage(0);
+    QCOMPARE(QApplication::focusWidget(), probes[0]);
+    QCOMPARE(probes[0]->reason, Qt::OtherFocusReason);
+    QVERIFY(!probes[1]->hasFocus());
 }
 
 QTEST_MAIN(tst_PageControl)

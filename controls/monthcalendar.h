@@ -1,0 +1,90 @@
+#pragma once
+
+#include "monthcalendarlayout.h"
+#include "skinnedwidget.h"
+
+#include <QDate>
+
+namespace Controls {
+
+/// What a month calendar's painting and hit-testing come from.
+struct MonthCalendarOption : SkinOption
+{
+    MonthCalendarLayout layout { QRect(), QDate(), Qt::Sunday };
+    QDate date;
+    QDate today;
+    /// The "SELECTION" section's text colour, for the selected day's number.
+    QColor selectedTextColor;
+    /// The "SELECTION" section's colour, for the frame around today.
+    QColor todayColor;
+};
+
+/// A month calendar: weekday heads over six weeks of the month of its date, the neighbours' days
+/// dimmed, the selected day on the skin's "SELECTION" section and today framed in its colour. A
+/// click selects a day; the arrow keys move by a day or a week, Page Up and Page Down by a month,
+/// Home and End to the month's ends. Its date starts as today.
+class MonthCalendar : public SkinnedWidget
+{
+    Q_OBJECT
+    Q_PROPERTY(QDate date READ date WRITE setDate NOTIFY dateChanged)
+    Q_PROPERTY(bool showTitle READ showTitle WRITE setShowTitle)
+    Q_PROPERTY(int bevelWidth READ bevelWidth WRITE setBevelWidth)
+    Q_PROPERTY(int borderWidth READ borderWidth WRITE setBorderWidth)
+    Q_PROPERTY(QString caption READ caption WRITE setCaption)
+    Q_PROPERTY(Qt::DayOfWeek firstDayOfWeek READ firstDayOfWeek WRITE setFirstDayOfWeek)
+
+public:
+    explicit MonthCalendar(QWidget *parent = nullptr);
+    ~MonthCalendar() override;
+    Q_DISABLE_COPY(MonthCalendar)
+
+    QDate date() const { return m_date; }
+    /// Selects `date` and shows its month; an invalid date is refused.
+    void setDate(QDate date);
+    /// On: a row with the month and year stands above the weekday heads.
+    bool showTitle() const { return m_showTitle; }
+    void setShowTitle(bool on);
+    /// Together with the border width, how far the grid stands in from the edges.
+    int bevelWidth() const { return m_bevelWidth; }
+    void setBevelWidth(int px);
+    int borderWidth() const { return m_borderWidth; }
+    void setBorderWidth(int px);
+    QString caption() const { return m_caption; }
+    void setCaption(const QString &caption) { m_caption = caption; }
+    /// The weekday of the first column; the locale's unless the layout names one.
+    Qt::DayOfWeek firstDayOfWeek() const { return m_firstDayOfWeek; }
+    void setFirstDayOfWeek(Qt::DayOfWeek day);
+
+    /// The calendar in `state`: its grid, date, today and the colours of the marks.
+    MonthCalendarOption skinOption(Skin::State state) const;
+
+public Q_SLOTS:
+    /// Moves the date one month back (`direction` < 0) or forward, the day clamped to the new
+    /// month's length.
+    void changeMonth(int direction);
+
+Q_SIGNALS:
+    void dateChanged(QDate date);
+
+protected:
+    bool hasContent() const override { return true; }
+    void paintContent(QPainter &painter, Skin::State state) const override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
+
+private:
+    void paintDay(
+        QPainter &painter, const MonthCalendarOption &option, QDate day, const QRect &cell) const;
+
+    QDate m_date;
+    bool m_showTitle = true;
+    int m_bevelWidth = 1;
+    int m_borderWidth = 0;
+    QString m_caption;
+    Qt::DayOfWeek m_firstDayOfWeek;
+    bool m_showFocus = false;
+};
+
+} // namespace Controls
