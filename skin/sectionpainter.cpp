@@ -123,6 +123,40 @@ void drawNineSlice(
     }
 }
 
+// Where a masked picture's corner lets the parent through (a button's rounding), the fill keeps
+// out too; else a hot or pressed button shows light corners.
+void cutCorners(QImage &fill, const QImage &shape, const QMargins &borders)
+{
+    if (shape.isNull())
+        return;
+    const auto columns = spans(shape.width(), borders.left(), borders.right());
+    const auto rows = spans(shape.height(), borders.top(), borders.bottom());
+    QImage corners = shape;
+    bool open = false;
+    for (int y = 0; y < corners.height(); ++y) {
+        const bool borderRow = y < rows[0] || y >= rows[0] + rows[1];
+        auto *row = reinterpret_cast<QRgb *>(corners.scanLine(y));
+        for (int x = 0; x < corners.width(); ++x) {
+            const bool borderColumn = x < columns[0] || x >= columns[0] + columns[1];
+            if (!borderRow || !borderColumn)
+                row[x] = 0xFFFFFFFF;
+            else if (qAlpha(row[x]) < 255)
+                open = true;
+        }
+    }
+    if (!open)
+        return;
+    QImage keep(fill.size(), QImage::Format_ARGB32_Premultiplied);
+    keep.fill(Qt::transparent);
+    {
+        QPainter painter(&keep);
+        drawNineSlice(painter, corners, borders, fill.size(), false);
+    }
+    QPainter painter(&fill);
+    painter.setCompositionMode(QPainter::CompositionMode_DestinationIn);
+    painter.drawImage(0, 0, keep);
+}
+
 } // namespace
 
 struct SectionPainter::Private
@@ -292,12 +326,18 @@ QImage SectionPainter::layer(int index, int state, QSize size, bool filling)
                          .arg(QString::number(size.width()), QString::number(size.height()));
         return {};
     }
-    QPainter painter(&result);
     if (filling && look.transparency > 0 && look.transparency < 100) {
-        painter.setOpacity((100 - look.transparency) / 100.0);
-        painter.drawImage(0, 0, d->fill(look, size, failure));
-        painter.setOpacity(1);
+        QPainter faded(&result);
+        faded.setOpacity((100 - look.transparency) / 100.0);
+        faded.drawImage(0, 0, d->fill(look, size, failure));
     }
+    if (filling && look.transparency < 100 && section.bordersMask && section.bordersMask->masked) {
+        const BordersMask &mask = *section.bordersMask;
+        cutCorners(result,
+            cutStateShape(d->skin.masterBitmap(), mask.rect, mask.states, true, picture),
+            mask.borders);
+    }
+    QPainter painter(&result);
     const QImage statePicture = d->statePicture(index, picture);
     if (!statePicture.isNull())
         drawNineSlice(painter, statePicture, section.bordersMask->borders, size,

@@ -15,7 +15,10 @@ QSize statePictureSize(const QRect &rect, int states, bool masked)
     return { rect.width() / std::max(states, 1), rect.height() / (masked ? 2 : 1) };
 }
 
-QImage cutStatePicture(const QImage &master, const QRect &rect, int states, bool masked, int state)
+namespace {
+
+// One cut for both: the picture through its mask, or the mask's coverage alone.
+QImage cut(const QImage &master, const QRect &rect, int states, bool masked, int state, bool shape)
 {
     const QSize size = statePictureSize(rect, states, masked);
     // Scanlines are read as 32-bit pixels: any other format would be read past its end.
@@ -33,14 +36,26 @@ QImage cutStatePicture(const QImage &master, const QRect &rect, int states, bool
             : nullptr;
         auto *row = reinterpret_cast<QRgb *>(out.scanLine(y));
         for (int x = 0; x < size.width(); ++x) {
-            const QRgb rgb = in[x] & 0xFFFFFF;
-            int alpha = rgb == magenta ? 0 : 255;
+            const QRgb rgb = shape ? 0xFFFFFF : in[x] & 0xFFFFFF;
+            int alpha = !shape && (in[x] & 0xFFFFFF) == magenta ? 0 : 255;
             if (coverage && alpha)
                 alpha = 255 - qGray(coverage[x]);
             row[x] = qPremultiply(rgb | QRgb(alpha) << 24);
         }
     }
     return out;
+}
+
+} // namespace
+
+QImage cutStatePicture(const QImage &master, const QRect &rect, int states, bool masked, int state)
+{
+    return cut(master, rect, states, masked, state, false);
+}
+
+QImage cutStateShape(const QImage &master, const QRect &rect, int states, bool masked, int state)
+{
+    return cut(master, rect, states, masked, state, true);
 }
 
 } // namespace Skin

@@ -14,4 +14,8 @@ QSize statePictureSize(const QRect &rect, int states, bool masked);
 /// the picture's coverage (black shows it). Null when the strip does not lie inside `master`.
 QImage cutStatePicture(const QImage &master, const QRect &rect, int states, bool masked, int state);
 
+/// The shape of that picture: white whose alpha is the mask's coverage alone, magenta pixels
+/// included (opaque where there is no mask).
+QImage cutStateShape(const QImage &master, const QRect &rect, int states, bool masked, int state);
+
 } // namespace Skin

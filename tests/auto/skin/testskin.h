@@ -9,7 +9,8 @@
 
 // A tiny skin: BOX has three 10×10 state pictures (red, green, blue bodies with yellow 2 px
 // corners) over masks that hide only each picture's top-left pixel; GHOST is fully transparent;
-// HALF fills with blue at 50 %; GRAD is red above blue; PATTERNED tiles the master bitmap.
+// HALF fills with blue at 50 %; GRAD is red above blue; PATTERNED tiles the master bitmap; FACED
+// is BOX over a black fill.
 namespace TestSkin {
 
 inline constexpr QRgb red = 0xFFFF0000;
@@ -48,7 +49,9 @@ inline QByteArray options()
            "[TABBOTTOM]\r\nSTATES=3\r\nTRANSPARENCY=0\r\n\r\n"
            "[GRAD]\r\nTRANSPARENCY=0\r\nGRADIENTPERCENT=100\r\n"
            "GRADIENTDATA=255;255;50;0;0;16711680;16711680;0;0;0\r\n\r\n"
-           "[PATTERNED]\r\nTRANSPARENCY=0\r\nPATTERN=MASTER.BMP\r\nIMAGEPERCENT=100\r\n";
+           "[PATTERNED]\r\nTRANSPARENCY=0\r\nPATTERN=MASTER.BMP\r\nIMAGEPERCENT=100\r\n\r\n"
+           "[FACED]\r\nSTATES=3\r\nTRANSPARENCY=0\r\nCOLOR=0\r\n"
+           "BORDERSMASK=^0000^0000^0030^0020^0002^0002^0002^0002^3^1^5^1\r\n";
 }
 
 /// `image` as PNG bytes, in whatever format the image has.

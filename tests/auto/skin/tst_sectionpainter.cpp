@@ -152,6 +152,10 @@ private Q_SLOTS:
             << QByteArray("PATTERNED") << true << QPoint(14, 4) << TestSkin::green;
         QTest::newRow("pattern tiles")
             << QByteArray("PATTERNED") << true << QPoint(54, 4) << TestSkin::green;
+        QTest::newRow("fill keeps out of a corner the mask opens")
+            << QByteArray("FACED") << true << QPoint(0, 0) << white;
+        QTest::newRow("picture over its fill")
+            << QByteArray("FACED") << true << QPoint(30, 15) << TestSkin::red;
     }
 
     void fills()

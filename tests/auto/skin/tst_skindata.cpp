@@ -96,7 +96,7 @@ private Q_SLOTS:
     {
         const auto skin = Skin::SkinData::fromContainerBytes(TestSkin::container());
         QVERIFY2(skin.ok(), qPrintable(skin.error()));
-        QCOMPARE(skin->sections().size(), 6);
+        QCOMPARE(skin->sections().size(), 7);
         QCOMPARE(skin->tabBottomIndex(), 3);
         QCOMPARE(skin->masterBitmap().size(), QSize(40, 20));
         QCOMPARE(skin->globalInfo().value("VENDOR"), "kept");

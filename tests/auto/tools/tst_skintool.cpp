@@ -165,6 +165,8 @@ private Q_SLOTS:
         QTest::addColumn<int>("exitCode");
         QTest::addColumn<QString>("message");
         const QString good = path("test.skin");
+        // The fixtures add their section right after the test skin's options.
+        const QString addedLine = QString::number(TestSkin::options().count('\n') + 3);
         QTest::newRow("no command") << QStringList() << 2 << "usage: skintool";
         QTest::newRow("unknown command")
             << QStringList { "explode", good } << 2 << "usage: skintool";
@@ -175,7 +177,7 @@ private Q_SLOTS:
                                     << "Loaded data is not a packed skin file";
         QTest::newRow("verify finds a dangling reference")
             << QStringList { "verify", path("dangling.skin") } << 1
-            << "[X] GLOW0 (line 40): entry \"NOWHERE.PNG\" is not in the container";
+            << "[X] GLOW0 (line " + addedLine + "): entry \"NOWHERE.PNG\" is not in the container";
         QTest::newRow("verify wants the program's sections")
             << QStringList { "verify", good } << 1 << "section [TOOLBAR] is missing";
         QTest::newRow("unknown section") << QStringList { "render", good, "box", "0", "10x10",
@@ -200,8 +202,8 @@ private Q_SLOTS:
         QTest::newRow("render borders of a million")
             << QStringList { "render", path("borders.skin"), "WIDE", "0", "100x100", path("x.png") }
             << 1
-            << "section [WIDE], key BORDERSMASK, line 40: borders 1000000,0,1000000,0 do not fit "
-               "the 30 × 20 state picture";
+            << "section [WIDE], key BORDERSMASK, line " + addedLine
+                + ": borders 1000000,0,1000000,0 do not fit the 30 × 20 state picture";
         QTest::newRow("sheet with an undecodable pattern")
             << QStringList { "sheet", path("pattern.skin"), path("x.png") } << 1
             << "[BADPATTERN] in state 0: pattern \"EX.PNG\" cannot be decoded";
