@@ -7,6 +7,8 @@
 
 #include <QPainter>
 
+#include <algorithm>
+
 namespace Controls {
 
 namespace {
@@ -65,15 +67,24 @@ QRect TitleItem::captionRect() const
 void TitleItem::paintContent(QPainter &painter, Skin::State state) const
 {
     const int flags = int(m_alignment & Qt::AlignHorizontal_Mask) | Qt::AlignVCenter;
-    // The hot caption is light on the same light bar: the skin's text shadow keeps it readable.
+    // The hot caption is light on the same light bar: the skin's text shadow, softened by its
+    // blur into a halo, keeps it readable.
     const Skin::SkinData *skin = manager() ? manager()->skin() : nullptr;
     if (state != Skin::State::Normal && skin) {
         const auto shadow = Skin::parseColor(skin->globalInfo().value("SHADOW1COLOR"));
         const auto offset = Skin::parseNumber(skin->globalInfo().value("SHADOW1OFFSET"));
+        const auto blur = Skin::parseNumber(skin->globalInfo().value("SHADOW1BLUR"));
         const int d = offset ? offset.value() : 1;
+        const int spread = std::clamp(blur ? blur.value() : 0, 0, 2);
         if (shadow) {
+            painter.save();
             painter.setPen(QColor::fromRgb(shadow.value()));
-            painter.drawText(captionRect().translated(d, d), flags, m_caption);
+            painter.setOpacity(spread ? 0.3 : 1.0);
+            for (int dy = -spread; dy <= spread; ++dy) {
+                for (int dx = -spread; dx <= spread; ++dx)
+                    painter.drawText(captionRect().translated(d + dx, d + dy), flags, m_caption);
+            }
+            painter.restore();
         }
     }
     painter.setPen(fontColor(state));
