@@ -54,6 +54,12 @@ inline QByteArray options()
            "BORDERSMASK=^0000^0000^0030^0020^0002^0002^0002^0002^3^1^5^1\r\n";
 }
 
+/// Line of the first key of a section added after options() and a blank line.
+inline int addedKeyLine()
+{
+    return int(options().count('\n')) + 3;
+}
+
 /// `image` as PNG bytes, in whatever format the image has.
 inline QByteArray png(const QImage &image)
 {

@@ -165,8 +165,7 @@ private Q_SLOTS:
         QTest::addColumn<int>("exitCode");
         QTest::addColumn<QString>("message");
         const QString good = path("test.skin");
-        // The fixtures add their section right after the test skin's options.
-        const QString addedLine = QString::number(TestSkin::options().count('\n') + 3);
+        const QString addedLine = QString::number(TestSkin::addedKeyLine());
         QTest::newRow("no command") << QStringList() << 2 << "usage: skintool";
         QTest::newRow("unknown command")
             << QStringList { "explode", good } << 2 << "usage: skintool";
