@@ -23,6 +23,9 @@ FrameBar::FrameBar(QWidget *parent)
 FrameBar::~FrameBar()
 {
     stopTicking();
+    // Frames die with the bar; their end must not lay out a bar that is half gone.
+    for (QObject *child : children())
+        disconnect(child, &QObject::destroyed, this, nullptr);
 }
 
 QList<TitleItem *> FrameBar::items() const

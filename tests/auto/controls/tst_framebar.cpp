@@ -29,6 +29,7 @@ private Q_SLOTS:
     void frameFreedWhileItHandlesItsOwnEvent();
     void scrollsWhenItDoesNotFit();
     void openOutOfRangeAndCloseAll();
+    void endsQuietlyWithAFrameOpen();
 
 private:
     void click(int index) { QTest::mouseClick(m_bar->items().at(index), Qt::LeftButton); }
@@ -243,6 +244,14 @@ void tst_FrameBar::openOutOfRangeAndCloseAll()
     QCOMPARE(m_bar->activeFrameIndex(), -1);
     QVERIFY(!m_frames.at(0));
     QCOMPARE(m_bar->items().at(3)->y(), 1 + 3 * 32);
+}
+
+void tst_FrameBar::endsQuietlyWithAFrameOpen()
+{
+    // A frame's end once laid out the bar it was dying with, half destroyed.
+    QTest::failOnWarning(QRegularExpression(u".+"_s));
+    m_window.reset();
+    QVERIFY(!m_frames.at(0));
 }
 
 QTEST_MAIN(tst_FrameBar)
