@@ -16,14 +16,15 @@
 #include <QCursor>
 #include <QPainter>
 
-TfrmStart::TfrmStart(QWidget *parent)
+TfrmStart::TfrmStart(QWidget *parent, Look look)
     : Controls::Form(parent)
 {
     // The layout's pictures live in the assets library's resources.
     Assets::initResources();
     ui.setupUi(this);
     // The layout names the skin; its bytes are attached here, which activates it.
-    ui.sSkinManager1->setInternalSkins(App::internalSkins());
+    if (look == Look::Skinned)
+        ui.sSkinManager1->setInternalSkins(App::internalSkins());
     FormCreate();
 }
 

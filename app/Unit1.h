@@ -8,7 +8,12 @@ class TfrmStart : public Controls::Form
 {
     Q_OBJECT
 public:
-    explicit TfrmStart(QWidget *parent = nullptr);
+    /// Skinned: the program as it ships. Unskinned: the same layouts and handlers in the
+    /// application's style, with no skin ever activated (what the benchmarks weigh skinning
+    /// against).
+    enum class Look { Skinned, Unskinned };
+
+    explicit TfrmStart(QWidget *parent = nullptr, Look look = Look::Skinned);
     ~TfrmStart() override;
     Q_DISABLE_COPY(TfrmStart)
 
