@@ -1,9 +1,11 @@
-// Times both programs from spawn to their first painted frame, alternating runs, and reads
-// their peak memory; prints medians and tamo's ratios against the bare window.
+// Times each program from spawn to its first painted frame, alternating runs, and reads its
+// peak memory and CPU time; prints medians and tamo's ratios against its peers.
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -16,6 +18,7 @@ namespace {
 struct Run
 {
     double milliseconds = 0;
+    double cpuMilliseconds = 0;
     long peakKilobytes = 0;
 };
 
@@ -43,6 +46,8 @@ bool runOnce(const char *program, Run &run)
     wait4(pid, &status, 0, &usage);
     run.milliseconds = std::chrono::duration<double, std::milli>(frame - start).count();
     run.peakKilobytes = usage.ru_maxrss;
+    run.cpuMilliseconds = (usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1e3
+        + (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e3;
     return painted && WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
@@ -51,6 +56,15 @@ double median(std::vector<double> values)
     std::sort(values.begin(), values.end());
     return values[values.size() / 2];
 }
+
+struct Program
+{
+    const char *label;
+    const char *path;
+    std::vector<double> times;
+    std::vector<double> cpu;
+    long peakKilobytes = 0;
+};
 
 } // namespace
 
@@ -65,33 +79,50 @@ int main(int argc, char *argv[])
         std::fclose(file);
     }
     setenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + config).c_str(), 1);
+    // The peers do not settle their environment as tamo does; Qt would warn on every start.
+    char runtime[] = "/tmp/tamo-startup-bench-XXXXXX";
+    std::unique_ptr<char, void (*)(char *)> removeRuntime(
+        nullptr, [](char *path) { std::filesystem::remove_all(path); });
+    if (!std::getenv("XDG_RUNTIME_DIR") && mkdtemp(runtime)) {
+        setenv("XDG_RUNTIME_DIR", runtime, 1);
+        removeRuntime.reset(runtime);
+    }
 
-    std::vector<double> tamoTimes, bareTimes;
-    long tamoPeak = 0, barePeak = 0;
+    std::vector<Program> programs { { "tamo", TAMO_STARTUP, {}, {} },
+        { "bare window", BARE_STARTUP, {}, {} }, { "bare window + text", TEXT_STARTUP, {}, {} },
+        { "unskinned (Fusion)", UNSKINNED_STARTUP, {}, {} } };
     Run run;
     // One unmeasured run of each warms the file cache.
-    if (!runOnce(TAMO_STARTUP, run) || !runOnce(BARE_STARTUP, run)) {
-        std::fprintf(stderr, "a start-up program failed\n");
-        return 1;
+    for (const Program &program : programs) {
+        if (!runOnce(program.path, run)) {
+            std::fprintf(stderr, "%s failed to start\n", program.label);
+            return 1;
+        }
     }
+    // Alternating, so a slow spell of the machine weighs on all alike.
     for (int i = 0; i < runs; ++i) {
-        if (!runOnce(TAMO_STARTUP, run))
-            return 1;
-        tamoTimes.push_back(run.milliseconds);
-        tamoPeak = std::max(tamoPeak, run.peakKilobytes);
-        if (!runOnce(BARE_STARTUP, run))
-            return 1;
-        bareTimes.push_back(run.milliseconds);
-        barePeak = std::max(barePeak, run.peakKilobytes);
+        for (Program &program : programs) {
+            if (!runOnce(program.path, run))
+                return 1;
+            program.times.push_back(run.milliseconds);
+            program.cpu.push_back(run.cpuMilliseconds);
+            program.peakKilobytes = std::max(program.peakKilobytes, run.peakKilobytes);
+        }
     }
-    const double tamo = median(tamoTimes);
-    const double bare = median(bareTimes);
-    std::printf("first frame, median of %d: tamo %.1f ms, bare window %.1f ms, ratio %.2f "
-                "(target <= 1.80)\n",
-        runs, tamo, bare, tamo / bare);
-    std::printf("peak memory: tamo %.1f MB, bare window %.1f MB, difference %.1f MB "
-                "(target < 15), ratio %.2f\n",
-        tamoPeak / 1024.0, barePeak / 1024.0, (tamoPeak - barePeak) / 1024.0,
-        double(tamoPeak) / double(barePeak));
+    std::printf("%-20s %12s %12s %10s   (median of %d runs)\n", "program", "first frame",
+        "peak memory", "cpu", runs);
+    for (const Program &program : programs) {
+        std::printf("%-20s %9.1f ms %9.1f MB %7.1f ms\n", program.label, median(program.times),
+            program.peakKilobytes / 1024.0, median(program.cpu));
+    }
+    const Program &tamo = programs[0];
+    const auto ratio = [&](const Program &peer) { return median(tamo.times) / median(peer.times); };
+    const double extra = (tamo.peakKilobytes - programs[1].peakKilobytes) / 1024.0;
+    std::printf("first frame, tamo / bare window: %.2f (target <= 1.80)\n", ratio(programs[1]));
+    std::printf("first frame, tamo / bare window + text: %.2f\n", ratio(programs[2]));
+    std::printf("first frame, tamo / unskinned: %.2f (target <= 1.25)\n", ratio(programs[3]));
+    std::printf("peak memory, tamo - bare window: %+.1f MB (target <= 15)\n", extra);
+    std::printf("peak memory, tamo - unskinned: %+.1f MB\n",
+        (tamo.peakKilobytes - programs[3].peakKilobytes) / 1024.0);
     return 0;
 }
