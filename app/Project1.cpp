@@ -35,6 +35,7 @@ int main(int argc, char *argv[])
     App::nameApplication();
     // The desktop finds the program's icon and entry by this name.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.tamo.Tamo"));
+    warmUp.waitForFonts();
     TfrmStart frmStart;
     std::unique_ptr<App::SkinWatcher> watcher;
     if (!options.skinFile.isEmpty()) {

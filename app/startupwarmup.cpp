@@ -19,7 +19,13 @@ StartupWarmUp::StartupWarmUp()
 
 StartupWarmUp::~StartupWarmUp()
 {
-    m_fonts.join();
+    waitForFonts();
+}
+
+void StartupWarmUp::waitForFonts()
+{
+    if (m_fonts.joinable())
+        m_fonts.join();
 }
 
 } // namespace App

@@ -15,6 +15,10 @@ public:
     StartupWarmUp(const StartupWarmUp &) = delete;
     StartupWarmUp &operator=(const StartupWarmUp &) = delete;
 
+    /// Waits until fontconfig is set up. Call it before the window is built: a first font
+    /// asked for while the set-up still runs would set fontconfig up a second time, in parallel.
+    void waitForFonts();
+
 private:
     std::thread m_fonts;
 };

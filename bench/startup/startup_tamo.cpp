@@ -14,6 +14,7 @@ int main(int argc, char *argv[])
     App::StartupWarmUp warmUp;
     App::prepareApplication();
     QApplication application(argc, argv);
+    warmUp.waitForFonts();
     TfrmStart frmStart;
     reportFirstFrame(&frmStart);
     frmStart.show();

@@ -147,6 +147,8 @@ int main(int argc, char *argv[])
     }
     const Options &options = std::get<Options>(parsed);
 
+    warmUp.waitForFonts();
+
     TfrmStart frmStart;
     App::FirstFrame firstFrame(&frmStart);
     QEventLoop waiting;
