@@ -89,7 +89,21 @@ void drawSlice(
         return;
     }
     // A copy keeps smooth scaling from sampling pixels of the neighbouring slices.
-    const QImage slice = picture.copy(source);
+    QImage slice = picture.copy(source);
+    // A slice one pixel thin (most edges and centres) stretches to copies of itself across:
+    // scale it along its length only and repeat it, instead of smoothing a whole panel's area.
+    if (!tiled && (source.width() == 1 || source.height() == 1)) {
+        const QSize along(
+            source.width() == 1 ? 1 : target.width(), source.height() == 1 ? 1 : target.height());
+        if (along != slice.size())
+            slice = slice.scaled(along, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        // Repeating one row or column needs no smoothing: the plain stretch is exact.
+        painter.save();
+        painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+        painter.drawImage(target, slice);
+        painter.restore();
+        return;
+    }
     if (tiled) {
         painter.setBrushOrigin(target.topLeft());
         painter.fillRect(target, QBrush(slice));
