@@ -29,8 +29,8 @@ int main(int argc, char *argv[])
         return 1;
     }
     App::prepareEnvironment();
-    App::StartupWarmUp warmUp;
     App::prepareApplication();
+    App::StartupWarmUp warmUp;
     QApplication application(argc, argv);
     App::nameApplication();
     // The desktop finds the program's icon and entry by this name.

@@ -9,8 +9,10 @@
 namespace App {
 
 StartupWarmUp::StartupWarmUp()
-    : m_fonts([] { FcInit(); })
 {
+    Q_ASSERT_X(qgetenv("QT_ENABLE_HIGHDPI_SCALING") == "0", "StartupWarmUp",
+        "the environment must be settled before the warm-up threads start");
+    m_fonts = std::thread([] { FcInit(); });
     // The window with its frame and title bar fits in this area, so its background picture
     // is decoded ahead for it.
     constexpr QSize windowArea(1280, 800);

@@ -6,7 +6,9 @@ namespace App {
 
 /// Start-up work that runs on the second core while the main thread creates the application
 /// and builds the window: fontconfig's set-up, which the first text drawn would otherwise wait
-/// for, and the unpacking of the internal skin. Create it first thing in main().
+/// for, and the unpacking of the internal skin. Create it first thing in main(), right after
+/// prepareEnvironment() and prepareApplication(): its threads read the environment (fontconfig
+/// does, all through its set-up), and changing it while they run can crash them.
 class StartupWarmUp
 {
 public:

@@ -11,8 +11,8 @@
 int main(int argc, char *argv[])
 {
     App::prepareEnvironment();
-    App::StartupWarmUp warmUp;
     App::prepareApplication();
+    App::StartupWarmUp warmUp;
     QApplication application(argc, argv);
     warmUp.waitForFonts();
     TfrmStart frmStart;

@@ -137,8 +137,8 @@ int main(int argc, char *argv[])
 {
     Inspect::chooseScreen();
     App::prepareEnvironment();
-    App::StartupWarmUp warmUp;
     App::prepareApplication();
+    App::StartupWarmUp warmUp;
     QApplication application(argc, argv);
     const auto parsed = parseArguments(QCoreApplication::arguments());
     if (const auto *error = std::get_if<QString>(&parsed)) {
