@@ -72,14 +72,15 @@ private:
     QRect cornerRect() const;
     void place();
 
-    ScrollBar *m_horizontal = nullptr;
-    ScrollBar *m_vertical = nullptr;
+    // Set before the bars are made: making them already sends their events through the filter.
+    bool m_horizontalEnabled = true;
+    bool m_updating = false;
+    int m_borderWidth = 0;
     QPoint m_scroll;
     QPoint m_placed;
     QRect m_viewport;
-    int m_borderWidth = 0;
-    bool m_horizontalEnabled = true;
-    bool m_updating = false;
+    ScrollBar *m_horizontal = nullptr;
+    ScrollBar *m_vertical = nullptr;
 };
 
 } // namespace Controls

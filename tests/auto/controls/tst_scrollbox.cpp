@@ -6,6 +6,8 @@
 #include <QPointingDevice>
 #include <QTest>
 
+#include <memory>
+
 using Controls::ScrollBar;
 using Controls::ScrollBox;
 
@@ -122,7 +124,8 @@ void tst_ScrollBox::sliderDrag()
 
 void tst_ScrollBox::fingerDrag()
 {
-    QPointingDevice *screen = QTest::createTouchDevice();
+    const std::unique_ptr<QPointingDevice> device(QTest::createTouchDevice());
+    QPointingDevice *screen = device.get();
     QWidget *window = m_window.get();
     const QPoint from = m_box->mapTo(window, QPoint(70, 70));
     QTest::touchEvent(window, screen).press(0, from, window);
