@@ -175,7 +175,7 @@ void MonthCalendar::paintDay(
     const bool otherMonth = !option.layout.isInMonth(day);
     if (otherMonth && !option.otherMonthColor.isValid())
         painter.setOpacity(dimmedOpacity);
-    painter.setPen(selected       ? option.selectedTextColor
+    painter.setPen(selected                                  ? option.selectedTextColor
             : otherMonth && option.otherMonthColor.isValid() ? option.otherMonthColor
                                                              : option.textColor);
     painter.drawText(cell, Qt::AlignCenter, QString::number(day.day()));

@@ -123,22 +123,28 @@ void ScrollBar::paintContent(QPainter &painter, Skin::State) const
 {
     const ScrollBarLayout parts = partLayout();
     if (!isSkinned()) {
-        // The style lays a slider out by its own measures; given a bar with no range, whose
-        // slider fills all between the arrows, and arrows that reach just to our slider's ends,
-        // it draws its slider where ours lies, so what is drawn is what is hit.
+        // The style lays a slider out by its own measures, from the bar's origin; given a bar
+        // with no range, whose slider fills all between the arrows, and arrows that reach just
+        // to our slider's ends, it draws its slider where ours lies, so what is drawn is what is
+        // hit.
         QStyleOptionSlider option = styleOption();
         const int arrow = style()->pixelMetric(QStyle::PM_ScrollBarExtent, &option, this);
         const QRect slider = parts.partRect(ScrollBarLayout::Slider);
-        option.rect = m_orientation == Qt::Vertical ? slider.adjusted(0, -arrow, 0, arrow)
-                                                    : slider.adjusted(-arrow, 0, arrow, 0);
+        const QRect bar = m_orientation == Qt::Vertical ? slider.adjusted(0, -arrow, 0, arrow)
+                                                        : slider.adjusted(-arrow, 0, arrow, 0);
+        option.rect = QRect(QPoint(), bar.size());
         option.minimum = option.maximum = option.sliderPosition = option.sliderValue = 0;
         option.subControls = QStyle::SC_ScrollBarSlider;
-        option.activeSubControls
-            = m_hovered == ScrollBarLayout::Slider || m_dragging ? QStyle::SC_ScrollBarSlider
-                                                                 : QStyle::SC_None;
+        option.activeSubControls = m_hovered == ScrollBarLayout::Slider || m_dragging
+            ? QStyle::SC_ScrollBarSlider
+            : QStyle::SC_None;
         option.state.setFlag(QStyle::State_Sunken, m_dragging);
-        if (!slider.isEmpty())
-            style()->drawComplexControl(QStyle::CC_ScrollBar, &option, &painter, this);
+        if (slider.isEmpty())
+            return;
+        painter.save();
+        painter.translate(bar.topLeft());
+        style()->drawComplexControl(QStyle::CC_ScrollBar, &option, &painter, this);
+        painter.restore();
         return;
     }
     const bool vertical = m_orientation == Qt::Vertical;

@@ -64,10 +64,12 @@ QSize ToggleBox::glyphSize(const QByteArray &key) const
     if (isSkinned())
         return globalPictureSize(key);
     const bool radio = indicatorElement() == QStyle::PE_IndicatorRadioButton;
-    return { style()->pixelMetric(
-                 radio ? QStyle::PM_ExclusiveIndicatorWidth : QStyle::PM_IndicatorWidth, nullptr, this),
+    return {
         style()->pixelMetric(
-            radio ? QStyle::PM_ExclusiveIndicatorHeight : QStyle::PM_IndicatorHeight, nullptr, this) };
+            radio ? QStyle::PM_ExclusiveIndicatorWidth : QStyle::PM_IndicatorWidth, nullptr, this),
+        style()->pixelMetric(
+            radio ? QStyle::PM_ExclusiveIndicatorHeight : QStyle::PM_IndicatorHeight, nullptr, this)
+    };
 }
 
 QSize ToggleBox::sizeHint() const

@@ -156,8 +156,8 @@ int main(int argc, char *argv[])
     if (options.unskinned)
         QApplication::setStyle(QStringLiteral("Fusion"));
 
-    TfrmStart frmStart(nullptr,
-        options.unskinned ? TfrmStart::Look::Unskinned : TfrmStart::Look::Skinned);
+    TfrmStart frmStart(
+        nullptr, options.unskinned ? TfrmStart::Look::Unskinned : TfrmStart::Look::Skinned);
     App::FirstFrame firstFrame(&frmStart);
     QEventLoop waiting;
     QObject::connect(&firstFrame, &App::FirstFrame::painted, &waiting, &QEventLoop::quit);
