@@ -37,6 +37,22 @@ const char *tabSection(PageControl::TabPosition position)
     return "TABTOP";
 }
 
+// Margins reaching `px` from a tab towards the page.
+QMargins towardPage(PageControl::TabPosition position, int px)
+{
+    switch (position) {
+    case PageControl::Top:
+        return { 0, 0, 0, px };
+    case PageControl::Bottom:
+        return { 0, px, 0, 0 };
+    case PageControl::Left:
+        return { 0, 0, px, 0 };
+    case PageControl::Right:
+        return { px, 0, 0, 0 };
+    }
+    return {};
+}
+
 QTabBar::Shape tabShape(PageControl::TabPosition position)
 {
     switch (position) {
@@ -388,8 +404,13 @@ void PageControl::drawStyledTab(QPainter &painter, const PageTab &tab, bool acti
     const qsizetype at = shown.indexOf(tab);
     QStyleOptionTab option;
     initStyleOption(option);
+    // The selected tab reaches over the page's frame line, joining the page as a tab widget's
+    // does.
+    const QMargins join = towardPage(m_tabPosition,
+        active ? QWidget::style()->pixelMetric(QStyle::PM_TabBarBaseOverlap, &option, this) : 0);
+    const QRect shape = tab.rect.marginsAdded(join);
     // Styles turn bottom and side tabs about their bar's origin, as a tab bar's tabs lie at it.
-    option.rect = QRect(QPoint(), tab.rect.size());
+    option.rect = QRect(QPoint(), shape.size());
     option.text = tab.caption;
     option.shape = tabShape(m_tabPosition);
     option.position = shown.size() == 1 ? QStyleOptionTab::OnlyOneTab
@@ -407,8 +428,8 @@ void PageControl::drawStyledTab(QPainter &painter, const PageTab &tab, bool acti
     option.state.setFlag(QStyle::State_HasFocus, active && hasFocus());
     painter.save();
     // Kept in the strip as a tab bar keeps them: a selected tab's fill reaches beyond its shape.
-    painter.setClipRect(layout().tabStripRect(), Qt::IntersectClip);
-    painter.translate(tab.rect.topLeft());
+    painter.setClipRect(layout().tabStripRect().marginsAdded(join), Qt::IntersectClip);
+    painter.translate(shape.topLeft());
     QWidget::style()->drawControl(QStyle::CE_TabBarTabShape, &option, &painter, this);
     QWidget::style()->drawControl(QStyle::CE_TabBarTabLabel, &option, &painter, this);
     painter.restore();

@@ -17,6 +17,7 @@ struct PageTab
     QString caption;
     QRect rect;
 
+    /// Same page, caption and place.
     bool operator==(const PageTab &) const = default;
 };
 
