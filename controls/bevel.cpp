@@ -34,10 +34,10 @@ void Bevel::setBevelStyle(BevelStyle style)
 
 std::pair<QColor, QColor> Bevel::colors() const
 {
-    std::pair<QColor, QColor> result { QColor(Qt::darkGray), QColor(Qt::white) };
     const Skin::SkinData *skin = manager() ? manager()->skin() : nullptr;
     if (!skin)
-        return result;
+        return { palette().color(QPalette::Dark), palette().color(QPalette::Light) };
+    std::pair<QColor, QColor> result { QColor(Qt::darkGray), QColor(Qt::white) };
     if (const auto shadow = Skin::parseColor(skin->globalInfo().value("BORDERCOLOR")))
         result.first = QColor::fromRgb(shadow.value());
     if (const auto light = Skin::parseColor(skin->globalInfo().value("HOTCOLOR")))

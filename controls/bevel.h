@@ -29,7 +29,8 @@ public:
     BevelStyle bevelStyle() const { return m_style; }
     void setBevelStyle(BevelStyle style);
 
-    /// The shadow and light colours of the active skin; mid greys without one.
+    /// The shadow and light colours of the active skin; the palette's dark and light without
+    /// one.
     std::pair<QColor, QColor> colors() const;
 
 protected:

@@ -2,6 +2,7 @@
 
 #include <QFocusEvent>
 #include <QPainter>
+#include <QStyleOptionButton>
 
 namespace Controls {
 
@@ -46,11 +47,16 @@ void Button::paintContent(QPainter &painter, Skin::State state) const
     // A pressed button's caption sinks with its face.
     const QRect caption = state == Skin::State::Active ? rect().translated(0, 1) : rect();
     painter.drawText(caption, Qt::AlignCenter, m_caption);
-    if (m_showFocus && option.focused) {
-        QPen pen(option.textColor, 1, Qt::DotLine);
-        painter.setPen(pen);
-        painter.drawRect(rect().adjusted(3, 3, -4, -4));
-    }
+    if (m_showFocus && option.focused)
+        paintFocusFrame(painter, rect().adjusted(3, 3, -3, -3), option.textColor);
+}
+
+void Button::paintStyled(QPainter &painter, Skin::State) const
+{
+    QStyleOptionButton option;
+    initStyleOption(option);
+    option.state.setFlag(QStyle::State_HasFocus, m_showFocus && hasFocus());
+    style()->drawControl(QStyle::CE_PushButtonBevel, &option, &painter, this);
 }
 
 // The frame marks a button reached by the keyboard; a finger or a click needs no marker.

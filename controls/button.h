@@ -24,6 +24,7 @@ public:
 protected:
     bool hasContent() const override { return true; }
     void paintContent(QPainter &painter, Skin::State state) const override;
+    void paintStyled(QPainter &painter, Skin::State state) const override;
     void focusInEvent(QFocusEvent *event) override;
     void focusOutEvent(QFocusEvent *event) override;
 

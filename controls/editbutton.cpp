@@ -2,6 +2,7 @@
 
 #include <QPainter>
 #include <QPainterPath>
+#include <QStyleOptionButton>
 #include <QTimerEvent>
 
 namespace Controls {
@@ -26,8 +27,26 @@ EditButton::EditButton(Arrow arrow, QWidget *parent)
 
 EditButton::~EditButton() = default;
 
+void EditButton::paintStyled(QPainter &painter, Skin::State) const
+{
+    QStyleOptionButton option;
+    initStyleOption(option);
+    style()->drawPrimitive(QStyle::PE_PanelButtonCommand, &option, &painter, this);
+}
+
+QStyle::PrimitiveElement EditButton::arrowElement() const
+{
+    return m_arrow == Up ? QStyle::PE_IndicatorArrowUp : QStyle::PE_IndicatorArrowDown;
+}
+
 void EditButton::paintContent(QPainter &painter, Skin::State state) const
 {
+    if (!isSkinned()) {
+        QStyleOption option;
+        initStyleOption(option);
+        style()->drawPrimitive(arrowElement(), &option, &painter, this);
+        return;
+    }
     SkinOption option;
     initSkinOption(option, state);
     // A small solid triangle, centred, half as wide as the button at most.

@@ -2,6 +2,8 @@
 
 #include "skinnedbutton.h"
 
+#include <QStyle>
+
 namespace Controls {
 
 /// A button inside an edit's right end (a combo edit's drop-down, a spin edit's arrows): the
@@ -27,6 +29,9 @@ Q_SIGNALS:
 protected:
     bool hasContent() const override { return true; }
     void paintContent(QPainter &painter, Skin::State state) const override;
+    void paintStyled(QPainter &painter, Skin::State state) const override;
+    /// The style's arrow for the button, drawn when no skin is active.
+    virtual QStyle::PrimitiveElement arrowElement() const;
     void timerEvent(QTimerEvent *event) override;
 
 private:

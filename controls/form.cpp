@@ -41,10 +41,10 @@ void Form::setMaximizeBox(bool on)
 
 void Form::setColor(const QColor &color)
 {
+    if (color == m_color)
+        return;
     m_color = color;
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, color);
-    setPalette(pal);
+    update();
 }
 
 int Form::fontPixelSize() const

@@ -38,6 +38,8 @@ public:
     void setScaled(bool on) { m_scaled = on; }
     bool showsHint() const { return m_showHint; }
     void setShowHint(bool on) { m_showHint = on; }
+    /// The colour under the skin's window section; without a skin the window takes its
+    /// palette's, so it looks as the application's other windows do.
     QColor color() const { return m_color; }
     void setColor(const QColor &color);
     int fontPixelSize() const;

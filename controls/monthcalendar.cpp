@@ -9,6 +9,8 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QStyle>
+#include <QStyleOptionFrame>
 
 #include <algorithm>
 
@@ -95,6 +97,14 @@ MonthCalendarOption MonthCalendar::skinOption(Skin::State state) const
     option.today = QDate::currentDate();
     option.selectedTextColor = option.textColor;
     option.todayColor = option.textColor;
+    if (!isSkinned()) {
+        option.textColor = palette().color(QPalette::Text);
+        option.selectionColor = palette().color(QPalette::Highlight);
+        option.selectedTextColor = palette().color(QPalette::HighlightedText);
+        option.todayColor = option.selectionColor;
+        option.otherMonthColor = palette().color(QPalette::Disabled, QPalette::Text);
+        return option;
+    }
     const Skin::SkinData *skin = manager() ? manager()->skin() : nullptr;
     if (const int index = skin ? skin->indexOf("SELECTION") : -1; index >= 0) {
         const Skin::SectionLook &look = skin->section(index).look(int(Skin::State::Normal));
@@ -102,6 +112,18 @@ MonthCalendarOption MonthCalendar::skinOption(Skin::State state) const
         option.todayColor = QColor::fromRgb(look.color);
     }
     return option;
+}
+
+// A day grid on the field colour, framed as a list is.
+void MonthCalendar::paintStyled(QPainter &painter, Skin::State) const
+{
+    QStyleOptionFrame option;
+    initStyleOption(option);
+    option.lineWidth = style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, this);
+    option.frameShape = QFrame::StyledPanel;
+    option.state |= QStyle::State_Sunken;
+    painter.fillRect(rect(), palette().base());
+    style()->drawPrimitive(QStyle::PE_Frame, &option, &painter, this);
 }
 
 void MonthCalendar::paintContent(QPainter &painter, Skin::State state) const
@@ -139,20 +161,23 @@ void MonthCalendar::paintDay(
     const QRect mark = cell.marginsRemoved(markInset);
     const bool selected = day == option.date;
     painter.save();
-    if (selected)
+    if (selected && option.selectionColor.isValid())
+        painter.fillRect(mark, option.selectionColor);
+    else if (selected)
         paintSection(painter, QStringLiteral("SELECTION"), Skin::State::Normal, mark);
     // The selection marks today by itself; a frame over its rounded face would square it.
     if (day == option.today && !selected) {
         painter.setPen(option.todayColor);
         painter.drawRect(mark.adjusted(0, 0, -1, -1));
     }
-    if (selected && option.focused && m_showFocus) {
-        painter.setPen(QPen(option.selectedTextColor, 1, Qt::DotLine));
-        painter.drawRect(mark.adjusted(2, 2, -3, -3));
-    }
-    if (!option.layout.isInMonth(day))
+    if (selected && option.focused && m_showFocus)
+        paintFocusFrame(painter, mark.adjusted(2, 2, -2, -2), option.selectedTextColor);
+    const bool otherMonth = !option.layout.isInMonth(day);
+    if (otherMonth && !option.otherMonthColor.isValid())
         painter.setOpacity(dimmedOpacity);
-    painter.setPen(selected ? option.selectedTextColor : option.textColor);
+    painter.setPen(selected                                  ? option.selectedTextColor
+            : otherMonth && option.otherMonthColor.isValid() ? option.otherMonthColor
+                                                             : option.textColor);
     painter.drawText(cell, Qt::AlignCenter, QString::number(day.day()));
     painter.restore();
 }

@@ -17,6 +17,12 @@ struct MonthCalendarOption : SkinOption
     QColor selectedTextColor;
     /// The "SELECTION" section's colour, for the frame around today.
     QColor todayColor;
+    /// Without a skin: the palette's highlight behind the selected day; invalid over a skin,
+    /// which draws "SELECTION" there.
+    QColor selectionColor;
+    /// Without a skin: the palette's colour for the neighbouring months' days; invalid over a
+    /// skin, which dims them.
+    QColor otherMonthColor;
 };
 
 /// A month calendar: weekday heads over six weeks of the month of its date, the neighbours' days
@@ -69,6 +75,7 @@ Q_SIGNALS:
 protected:
     bool hasContent() const override { return true; }
     void paintContent(QPainter &painter, Skin::State state) const override;
+    void paintStyled(QPainter &painter, Skin::State state) const override;
     void mousePressEvent(QMouseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void focusInEvent(QFocusEvent *event) override;

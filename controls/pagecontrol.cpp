@@ -9,6 +9,8 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QShortcut>
+#include <QStyleOptionTab>
+#include <QTabBar>
 
 #include <algorithm>
 
@@ -33,6 +35,37 @@ const char *tabSection(PageControl::TabPosition position)
         return "TABRIGHT";
     }
     return "TABTOP";
+}
+
+// Margins reaching `px` from a tab towards the page.
+QMargins towardPage(PageControl::TabPosition position, int px)
+{
+    switch (position) {
+    case PageControl::Top:
+        return { 0, 0, 0, px };
+    case PageControl::Bottom:
+        return { 0, px, 0, 0 };
+    case PageControl::Left:
+        return { 0, 0, px, 0 };
+    case PageControl::Right:
+        return { px, 0, 0, 0 };
+    }
+    return {};
+}
+
+QTabBar::Shape tabShape(PageControl::TabPosition position)
+{
+    switch (position) {
+    case PageControl::Top:
+        return QTabBar::RoundedNorth;
+    case PageControl::Bottom:
+        return QTabBar::RoundedSouth;
+    case PageControl::Left:
+        return QTabBar::RoundedWest;
+    case PageControl::Right:
+        return QTabBar::RoundedEast;
+    }
+    return QTabBar::RoundedNorth;
 }
 
 } // namespace
@@ -297,10 +330,12 @@ void PageControl::drawTabs(QPainter &painter, const QRect &area, bool onCache) c
         if (!tabReach(tab.rect).intersects(area))
             continue;
         const bool isActive = tab.pageIndex == active;
-        if (!m_ownerDraw) {
+        // Owner drawing is made for a skin's art; without one the style's tab stays under it,
+        // so the tabs show whatever the owner draws or leaves out.
+        if (!m_ownerDraw || !isSkinned())
             drawDefaultTab(painter, tab, isActive, int(i) == m_hotTab);
+        if (!m_ownerDraw)
             continue;
-        }
         painter.save();
         m_canvas = &painter;
         m_canvasIsCache = onCache;
@@ -313,6 +348,10 @@ void PageControl::drawTabs(QPainter &painter, const QRect &area, bool onCache) c
 
 void PageControl::drawDefaultTab(QPainter &painter, const PageTab &tab, bool active, bool hot) const
 {
+    if (!isSkinned()) {
+        drawStyledTab(painter, tab, active, hot);
+        return;
+    }
     const TabSheet *page = pages().at(tab.pageIndex);
     QString section = page->tabSkin();
     if (section.isEmpty())
@@ -328,10 +367,80 @@ void PageControl::drawDefaultTab(QPainter &painter, const PageTab &tab, bool act
     painter.drawText(tab.rect, Qt::AlignCenter, tab.caption);
 }
 
+void PageControl::paintStyled(QPainter &painter, Skin::State) const
+{
+    // Pages without tabs stack as plain widgets do; buttons stand apart from the page.
+    if (m_style != Tabs || shownTabCount() == 0)
+        return;
+    QStyleOptionTabWidgetFrame option;
+    initStyleOption(option);
+    option.rect = pageRect();
+    option.shape = tabShape(m_tabPosition);
+    option.tabBarRect = layout().tabStripRect();
+    for (const PageTab &tab : tabs()) {
+        if (tab.pageIndex == activePageIndex())
+            option.selectedTabRect = tab.rect;
+    }
+    option.lineWidth = QWidget::style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, this);
+    QWidget::style()->drawPrimitive(QStyle::PE_FrameTabWidget, &option, &painter, this);
+}
+
+void PageControl::drawStyledTab(QPainter &painter, const PageTab &tab, bool active, bool hot) const
+{
+    if (m_style != Tabs) {
+        QStyleOptionButton option;
+        initStyleOption(option);
+        option.rect = tab.rect;
+        option.text = tab.caption;
+        option.state.setFlag(QStyle::State_MouseOver, hot);
+        option.state.setFlag(QStyle::State_On, active);
+        option.state.setFlag(QStyle::State_Sunken, active);
+        option.state.setFlag(QStyle::State_Raised, !active);
+        option.state.setFlag(QStyle::State_HasFocus, active && hasFocus());
+        QWidget::style()->drawControl(QStyle::CE_PushButton, &option, &painter, this);
+        return;
+    }
+    const QList<PageTab> shown = tabs();
+    const qsizetype at = shown.indexOf(tab);
+    QStyleOptionTab option;
+    initStyleOption(option);
+    // The selected tab reaches over the page's frame line, joining the page as a tab widget's
+    // does.
+    const QMargins join = towardPage(m_tabPosition,
+        active ? QWidget::style()->pixelMetric(QStyle::PM_TabBarBaseOverlap, &option, this) : 0);
+    const QRect shape = tab.rect.marginsAdded(join);
+    // Styles turn bottom and side tabs about their bar's origin, as a tab bar's tabs lie at it.
+    option.rect = QRect(QPoint(), shape.size());
+    option.text = tab.caption;
+    option.shape = tabShape(m_tabPosition);
+    option.position = shown.size() == 1 ? QStyleOptionTab::OnlyOneTab
+        : at == 0                       ? QStyleOptionTab::Beginning
+        : at == shown.size() - 1        ? QStyleOptionTab::End
+                                        : QStyleOptionTab::Middle;
+    const int selected = activePageIndex();
+    option.selectedPosition = at > 0 && shown.at(at - 1).pageIndex == selected
+        ? QStyleOptionTab::PreviousIsSelected
+        : at + 1 < shown.size() && shown.at(at + 1).pageIndex == selected
+        ? QStyleOptionTab::NextIsSelected
+        : QStyleOptionTab::NotAdjacent;
+    option.state.setFlag(QStyle::State_Selected, active);
+    option.state.setFlag(QStyle::State_MouseOver, hot);
+    option.state.setFlag(QStyle::State_HasFocus, active && hasFocus());
+    painter.save();
+    // Kept in the strip as a tab bar keeps them: a selected tab's fill reaches beyond its shape.
+    painter.setClipRect(layout().tabStripRect().marginsAdded(join), Qt::IntersectClip);
+    painter.translate(shape.topLeft());
+    QWidget::style()->drawControl(QStyle::CE_TabBarTabShape, &option, &painter, this);
+    QWidget::style()->drawControl(QStyle::CE_TabBarTabLabel, &option, &painter, this);
+    painter.restore();
+}
+
 void PageControl::paintEvent(QPaintEvent *event)
 {
     SkinnedWidget::paintEvent(event);
-    if (!tracksPointer()
+    // Without a skin the tabs are drawn into the picture only: the style's shapes are not
+    // opaque, so drawing them again on screen would darken their edges.
+    if (!isSkinned() || !tracksPointer()
         || !event->rect().intersects(layout().tabStripRect().marginsAdded(tabOverhang)))
         return;
     QPainter painter(this);
@@ -350,6 +459,8 @@ void PageControl::setHotTab(int tab)
             update(tabReach(shown.at(changed).rect));
     }
     m_hotTab = tab;
+    if (!isSkinned())
+        invalidatePicture();
 }
 
 void PageControl::mousePressEvent(QMouseEvent *event)

@@ -16,6 +16,9 @@ struct PageTab
     int pageIndex = -1;
     QString caption;
     QRect rect;
+
+    /// Same page, caption and place.
+    bool operator==(const PageTab &) const = default;
 };
 
 /// A skinned page control: shows one of its TabSheet children, or none, with the tabs of the
@@ -109,6 +112,7 @@ protected:
     QRect sectionRect() const override;
     bool hasContent() const override { return shownTabCount() > 0; }
     void paintContent(QPainter &painter, Skin::State state) const override;
+    void paintStyled(QPainter &painter, Skin::State state) const override;
     bool event(QEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
@@ -132,6 +136,7 @@ private:
     // top), on the cache picture or on screen.
     void drawTabs(QPainter &painter, const QRect &area, bool onCache) const;
     void drawDefaultTab(QPainter &painter, const PageTab &tab, bool active, bool hot) const;
+    void drawStyledTab(QPainter &painter, const PageTab &tab, bool active, bool hot) const;
     // Where a tab's picture may reach: drawn tabs overhang their rectangle.
     static QRect tabReach(const QRect &rect);
 

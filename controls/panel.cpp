@@ -1,6 +1,8 @@
 #include "panel.h"
 
 #include <QPainter>
+#include <QStyle>
+#include <QStyleOptionFrame>
 
 namespace Controls {
 
@@ -16,6 +18,16 @@ void Panel::setCaption(const QString &caption)
         return;
     m_caption = caption;
     invalidateSkin();
+}
+
+void Panel::paintStyled(QPainter &painter, Skin::State) const
+{
+    QStyleOptionFrame option;
+    initStyleOption(option);
+    option.frameShape = QFrame::StyledPanel;
+    option.lineWidth = style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, this);
+    option.state |= QStyle::State_Raised;
+    style()->drawPrimitive(QStyle::PE_Frame, &option, &painter, this);
 }
 
 void Panel::paintContent(QPainter &painter, Skin::State state) const

@@ -20,6 +20,7 @@ public:
 
 protected:
     void paintContent(QPainter &painter, Skin::State state) const override;
+    void paintStyled(QPainter &painter, Skin::State state) const override;
     bool hasContent() const override { return !m_caption.isEmpty(); }
 
 private:

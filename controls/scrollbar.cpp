@@ -4,6 +4,7 @@
 
 #include <QMouseEvent>
 #include <QPainter>
+#include <QStyle>
 #include <QWheelEvent>
 
 namespace Controls {
@@ -95,9 +96,57 @@ Skin::State ScrollBar::partState(ScrollBarLayout::Part part) const
     return m_hovered == part ? Skin::State::Hot : Skin::State::Normal;
 }
 
+QStyleOptionSlider ScrollBar::styleOption() const
+{
+    QStyleOptionSlider option;
+    initStyleOption(option);
+    option.orientation = m_orientation;
+    option.state.setFlag(QStyle::State_Horizontal, m_orientation == Qt::Horizontal);
+    option.minimum = m_minimum;
+    option.maximum = m_maximum;
+    option.pageStep = m_pageStep;
+    option.singleStep = m_singleStep;
+    option.sliderPosition = m_dragging ? m_dragValue : m_value;
+    option.sliderValue = m_value;
+    return option;
+}
+
+// The groove across the whole bar (the arrows cover its ends).
+void ScrollBar::paintStyled(QPainter &painter, Skin::State) const
+{
+    QStyleOptionSlider option = styleOption();
+    option.subControls = QStyle::SC_ScrollBarGroove;
+    style()->drawComplexControl(QStyle::CC_ScrollBar, &option, &painter, this);
+}
+
 void ScrollBar::paintContent(QPainter &painter, Skin::State) const
 {
     const ScrollBarLayout parts = partLayout();
+    if (!isSkinned()) {
+        // The style lays a slider out by its own measures, from the bar's origin; given a bar
+        // with no range, whose slider fills all between the arrows, and arrows that reach just
+        // to our slider's ends, it draws its slider where ours lies, so what is drawn is what is
+        // hit.
+        QStyleOptionSlider option = styleOption();
+        const int arrow = style()->pixelMetric(QStyle::PM_ScrollBarExtent, &option, this);
+        const QRect slider = parts.partRect(ScrollBarLayout::Slider);
+        const QRect bar = m_orientation == Qt::Vertical ? slider.adjusted(0, -arrow, 0, arrow)
+                                                        : slider.adjusted(-arrow, 0, arrow, 0);
+        option.rect = QRect(QPoint(), bar.size());
+        option.minimum = option.maximum = option.sliderPosition = option.sliderValue = 0;
+        option.subControls = QStyle::SC_ScrollBarSlider;
+        option.activeSubControls = m_hovered == ScrollBarLayout::Slider || m_dragging
+            ? QStyle::SC_ScrollBarSlider
+            : QStyle::SC_None;
+        option.state.setFlag(QStyle::State_Sunken, m_dragging);
+        if (slider.isEmpty())
+            return;
+        painter.save();
+        painter.translate(bar.topLeft());
+        style()->drawComplexControl(QStyle::CC_ScrollBar, &option, &painter, this);
+        painter.restore();
+        return;
+    }
     const bool vertical = m_orientation == Qt::Vertical;
     const QRect slider = parts.partRect(ScrollBarLayout::Slider);
     const QRect whole = parts.partRect(ScrollBarLayout::Track);

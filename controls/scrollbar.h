@@ -3,6 +3,8 @@
 #include "scrollbarlayout.h"
 #include "skinnedwidget.h"
 
+#include <QStyleOptionSlider>
+
 namespace Controls {
 
 class ScrollButton;
@@ -53,6 +55,7 @@ Q_SIGNALS:
 protected:
     bool hasContent() const override { return true; }
     void paintContent(QPainter &painter, Skin::State state) const override;
+    void paintStyled(QPainter &painter, Skin::State state) const override;
     bool event(QEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
@@ -61,6 +64,7 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
+    QStyleOptionSlider styleOption() const;
     Skin::State partState(ScrollBarLayout::Part part) const;
     void setHoveredPart(ScrollBarLayout::Part part);
     int along(const QPoint &pos) const;

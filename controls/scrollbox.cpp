@@ -4,6 +4,7 @@
 
 #include <QChildEvent>
 #include <QCoreApplication>
+#include <QPainter>
 #include <QScrollEvent>
 #include <QScrollPrepareEvent>
 #include <QScroller>
@@ -176,6 +177,12 @@ bool ScrollBox::hasContent() const
 void ScrollBox::paintContent(QPainter &painter, Skin::State) const
 {
     paintSection(painter, QStringLiteral("SCROLLBAR2V"), Skin::State::Normal, cornerRect());
+}
+
+// The corner is the window's, as a scroll area's is.
+void ScrollBox::paintStyled(QPainter &painter, Skin::State) const
+{
+    painter.fillRect(cornerRect(), palette().window());
 }
 
 bool ScrollBox::event(QEvent *event)

@@ -30,4 +30,26 @@ ScrollButton::ScrollButton(Direction direction, QWidget *parent)
 
 ScrollButton::~ScrollButton() = default;
 
+// The skin's art carries the arrow; the style's button needs one drawn on it.
+void ScrollButton::paintContent(QPainter &painter, Skin::State state) const
+{
+    if (!isSkinned())
+        EditButton::paintContent(painter, state);
+}
+
+QStyle::PrimitiveElement ScrollButton::arrowElement() const
+{
+    switch (m_direction) {
+    case Left:
+        return QStyle::PE_IndicatorArrowLeft;
+    case Right:
+        return QStyle::PE_IndicatorArrowRight;
+    case Up:
+        return QStyle::PE_IndicatorArrowUp;
+    case Down:
+        break;
+    }
+    return QStyle::PE_IndicatorArrowDown;
+}
+
 } // namespace Controls

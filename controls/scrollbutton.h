@@ -21,7 +21,8 @@ public:
 
 protected:
     bool hasContent() const override { return false; }
-    void paintContent(QPainter &, Skin::State) const override { }
+    void paintContent(QPainter &painter, Skin::State state) const override;
+    QStyle::PrimitiveElement arrowElement() const override;
 
 private:
     Direction m_direction;

@@ -2,6 +2,7 @@
 
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QStyleOption>
 
 namespace Controls {
 
@@ -9,6 +10,7 @@ SkinnedButton::SkinnedButton(QWidget *parent)
     : SkinnedWidget(parent)
 {
     setAttribute(Qt::WA_Hover);
+    setForegroundRole(QPalette::ButtonText);
 }
 
 SkinnedButton::~SkinnedButton() = default;
@@ -57,6 +59,18 @@ Skin::ControlState SkinnedButton::controlState() const
     state.checked = m_checked;
     state.focused = hasFocus();
     return state;
+}
+
+void SkinnedButton::initStyleOption(QStyleOption &option) const
+{
+    SkinnedWidget::initStyleOption(option);
+    // All of it, check included, whatever a control's own glyph leaves out of its section.
+    const Skin::ControlState state = SkinnedButton::controlState();
+    option.state.setFlag(QStyle::State_MouseOver, state.enabled && state.hovered);
+    option.state.setFlag(QStyle::State_Sunken, state.pressed);
+    option.state.setFlag(QStyle::State_On, state.checked);
+    option.state.setFlag(QStyle::State_Off, !state.checked);
+    option.state.setFlag(QStyle::State_Raised, !state.pressed && !state.checked);
 }
 
 void SkinnedButton::updateSkinState()

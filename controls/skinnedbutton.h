@@ -57,6 +57,8 @@ protected:
     virtual bool hitButton(const QPoint &pos) const { return rect().contains(pos); }
     /// Sets the drawn state from controlState(); call after anything it reads changes.
     void updateSkinState();
+    /// Adds the button's hover, press and check, as the section's state is drawn from them.
+    void initStyleOption(QStyleOption &option) const override;
 
     bool event(QEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;

@@ -9,6 +9,8 @@
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QPainter>
+#include <QStyleOptionFrame>
 
 namespace Controls {
 
@@ -162,9 +164,35 @@ void SkinnedEdit::updateEditor()
     applyColors();
 }
 
+void SkinnedEdit::paintStyled(QPainter &painter, Skin::State) const
+{
+    QStyleOptionFrame option;
+    initStyleOption(option);
+    option.lineWidth = style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, this);
+    option.midLineWidth = 0;
+    option.state |= QStyle::State_Sunken;
+    style()->drawPrimitive(QStyle::PE_PanelLineEdit, &option, &painter, this);
+}
+
+QMargins SkinnedEdit::styledBorders() const
+{
+    QStyleOptionFrame option;
+    initStyleOption(option);
+    const int frame = style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, this);
+    return { frame, frame, frame, frame };
+}
+
+void SkinnedEdit::initStyleOption(QStyleOption &option) const
+{
+    SkinnedWidget::initStyleOption(option);
+    option.state.setFlag(QStyle::State_HasFocus, m_editor->hasFocus());
+    option.state.setFlag(QStyle::State_ReadOnly, m_editor->isReadOnly());
+}
+
 void SkinnedEdit::applyColors()
 {
-    QPalette palette = m_editor->palette();
+    // From the control's palette each time, so a skin's selection colours go with the skin.
+    QPalette palette = this->palette();
     // The section shows through: the editor paints text, cursor and selection only.
     palette.setBrush(QPalette::Base, Qt::transparent);
     palette.setBrush(QPalette::Window, Qt::transparent);
@@ -197,6 +225,9 @@ void SkinnedEdit::updateSkinState()
     setSkinState(control.drawn());
     if (skinState() != before)
         applyColors();
+    // The style's frame shows the keyboard apart from hover, which one state cannot tell.
+    if (!isSkinned())
+        invalidatePicture();
 }
 
 bool SkinnedEdit::event(QEvent *event)

@@ -67,6 +67,10 @@ protected:
     void updateEditor();
 
     void skinLookChanged() override;
+    void paintStyled(QPainter &painter, Skin::State state) const override;
+    QMargins styledBorders() const override;
+    /// Adds read-only and the hosted editor's keyboard.
+    void initStyleOption(QStyleOption &option) const override;
     bool event(QEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;

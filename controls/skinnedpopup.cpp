@@ -4,6 +4,8 @@
 
 #include <QKeyEvent>
 #include <QScreen>
+#include <QStyle>
+#include <QStyleOption>
 
 namespace Controls {
 
@@ -26,6 +28,15 @@ void SkinnedPopup::popup(const QWidget *anchor)
     show();
     activateWindow();
     setFocus(Qt::PopupFocusReason);
+}
+
+// A pop-up stands over the window as a menu does.
+void SkinnedPopup::paintStyled(QPainter &painter, Skin::State) const
+{
+    QStyleOption option;
+    initStyleOption(option);
+    style()->drawPrimitive(QStyle::PE_PanelMenu, &option, &painter, this);
+    style()->drawPrimitive(QStyle::PE_FrameMenu, &option, &painter, this);
 }
 
 void SkinnedPopup::keyPressEvent(QKeyEvent *event)

@@ -25,6 +25,7 @@ Q_SIGNALS:
     void closed();
 
 protected:
+    void paintStyled(QPainter &painter, Skin::State state) const override;
     void keyPressEvent(QKeyEvent *event) override;
     void hideEvent(QHideEvent *event) override;
 };

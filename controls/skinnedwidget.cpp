@@ -11,6 +11,8 @@
 #include <QEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QStyle>
+#include <QStyleOptionFocusRect>
 
 namespace Controls {
 
@@ -61,6 +63,11 @@ int SkinnedWidget::sectionIndex() const
     return skin ? skin->indexOf(m_section.toLatin1()) : -1;
 }
 
+bool SkinnedWidget::isSkinned() const
+{
+    return manager() && m_manager->isActive();
+}
+
 QColor SkinnedWidget::sectionFontColor(Skin::State state) const
 {
     const int index = sectionIndex();
@@ -95,7 +102,7 @@ QColor SkinnedWidget::fontColor(Skin::State state) const
             return QColor::fromRgb(skin->section(index).normal.fontColor);
     }
     // Not the disabled group: disabled controls tone themselves down as they are told to.
-    return palette().color(QPalette::Active, QPalette::WindowText);
+    return palette().color(QPalette::Active, foregroundRole());
 }
 
 const QImage &SkinnedWidget::cachePicture() const
@@ -222,11 +229,35 @@ void SkinnedWidget::stopFade()
 
 void SkinnedWidget::paintContent(QPainter &, Skin::State) const { }
 
+void SkinnedWidget::paintStyled(QPainter &, Skin::State) const { }
+
+void SkinnedWidget::initStyleOption(QStyleOption &option) const
+{
+    option.initFrom(this);
+}
+
+void SkinnedWidget::paintFocusFrame(QPainter &painter, const QRect &rect, const QColor &color) const
+{
+    if (!isSkinned()) {
+        QStyleOptionFocusRect option;
+        initStyleOption(option);
+        option.rect = rect;
+        // Callers mark only a keyboard arrival, which is what this flag tells the style.
+        option.state |= QStyle::State_KeyboardFocusChange;
+        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &painter, this);
+        return;
+    }
+    painter.save();
+    painter.setPen(QPen(color, 1, Qt::DotLine));
+    painter.drawRect(rect.adjusted(0, 0, -1, -1));
+    painter.restore();
+}
+
 void SkinnedWidget::initSkinOption(SkinOption &option, Skin::State state) const
 {
     option.rect = rect();
     option.state = state;
-    option.borders = sectionBorders(m_section);
+    option.borders = isSkinned() ? sectionBorders(m_section) : styledBorders();
     option.font = font();
     option.textColor = fontColor(state);
     option.enabled = isEnabled();
@@ -351,10 +382,11 @@ QImage SkinnedWidget::renderState(Skin::State state) const
             m_manager->reportPaintFailure(m_section, painter->failure());
     } else {
         picture.fill(palette().window().color());
-        if (background) {
-            QPainter p(&picture);
+        QPainter p(&picture);
+        if (background)
             p.drawImage(QPoint(), *background, QRect(offset, size()));
-        }
+        p.setFont(font());
+        paintStyled(p, state);
     }
     QPainter p(&picture);
     p.setFont(font());

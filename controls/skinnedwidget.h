@@ -9,6 +9,8 @@
 #include <QPointer>
 #include <QWidget>
 
+class QStyleOption;
+
 namespace Controls {
 
 class SkinManager;
@@ -39,8 +41,11 @@ public:
     Skin::State skinState() const { return m_state; }
     /// Index of the section in the active skin; -1 when absent or no skin is active.
     int sectionIndex() const;
+    /// True when a skin is active for the control; without one it draws in the application's
+    /// style.
+    bool isSkinned() const;
     /// The text colour of the current state: the section's, else the nearest skinned
-    /// ancestor's, else the palette's.
+    /// ancestor's, else the palette's colour for the control's foreground role.
     QColor fontColor() const { return fontColor(m_state); }
     /// The control's whole picture as shown now (background, section and content).
     const QImage &cachePicture() const;
@@ -68,6 +73,18 @@ protected:
     virtual bool hasContent() const { return false; }
     /// Where the section is drawn; the rest of the control shows what lies behind it.
     virtual QRect sectionRect() const { return rect(); }
+    /// Draws what stands for the section when no skin is active, in the application's style,
+    /// before paintContent(); nothing by default, so what lies behind shows.
+    virtual void paintStyled(QPainter &painter, Skin::State state) const;
+    /// The frame the application's style draws around the content when no skin is active: the
+    /// section's borders then.
+    virtual QMargins styledBorders() const { return {}; }
+    /// Fills `option` from the control for the application's style, as Qt's widgets do;
+    /// controls with states of their own add them.
+    virtual void initStyleOption(QStyleOption &option) const;
+    /// Marks the part that has the keyboard: a dotted frame in `color` inside `rect` over a
+    /// skin, the style's focus frame without one.
+    void paintFocusFrame(QPainter &painter, const QRect &rect, const QColor &color) const;
     /// Called when the skin, the section or what the look is drawn from changed, for controls
     /// that keep parts of the look outside their picture (a hosted editor's colours).
     virtual void skinLookChanged() { }

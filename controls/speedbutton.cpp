@@ -3,6 +3,7 @@
 #include "imagelist.h"
 
 #include <QPainter>
+#include <QStyleOptionToolButton>
 
 namespace Controls {
 
@@ -142,6 +143,18 @@ QSize SpeedButton::sizeHint() const
     const QMargins &b = option.borders;
     return ButtonFaceLayout::sizeHint(face(option.picture))
         .grownBy(QMargins(b.left(), b.top(), b.right(), b.bottom()));
+}
+
+// A toolbar's button: flat until the pointer is over it, as an auto-raised tool button is.
+void SpeedButton::paintStyled(QPainter &painter, Skin::State) const
+{
+    QStyleOptionToolButton option;
+    initStyleOption(option);
+    option.state |= QStyle::State_AutoRaise;
+    option.subControls = QStyle::SC_ToolButton;
+    option.activeSubControls = isDown() ? QStyle::SC_ToolButton : QStyle::SC_None;
+    option.toolButtonStyle = Qt::ToolButtonTextOnly;
+    style()->drawComplexControl(QStyle::CC_ToolButton, &option, &painter, this);
 }
 
 void SpeedButton::paintContent(QPainter &painter, Skin::State state) const

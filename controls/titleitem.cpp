@@ -6,6 +6,7 @@
 #include "skin/skindata.h"
 
 #include <QPainter>
+#include <QStyleOptionButton>
 
 #include <algorithm>
 
@@ -62,6 +63,13 @@ QRect TitleItem::captionRect() const
 {
     const QMargins borders = sectionBorders(skinSection());
     return rect().adjusted(borders.left() + captionIndent, 0, -borders.right() - captionIndent, 0);
+}
+
+void TitleItem::paintStyled(QPainter &painter, Skin::State) const
+{
+    QStyleOptionButton option;
+    initStyleOption(option);
+    style()->drawControl(QStyle::CE_PushButtonBevel, &option, &painter, this);
 }
 
 void TitleItem::paintContent(QPainter &painter, Skin::State state) const

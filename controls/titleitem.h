@@ -45,6 +45,7 @@ Q_SIGNALS:
 protected:
     bool hasContent() const override { return true; }
     void paintContent(QPainter &painter, Skin::State state) const override;
+    void paintStyled(QPainter &painter, Skin::State state) const override;
 
 private:
     friend class FrameBar;

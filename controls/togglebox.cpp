@@ -3,6 +3,7 @@
 #include "buttonfacelayout.h"
 
 #include <QPainter>
+#include <QStyleOptionButton>
 
 namespace Controls {
 
@@ -18,6 +19,8 @@ ToggleBox::ToggleBox(QWidget *parent)
     setCheckable(true);
     setFocusPolicy(Qt::StrongFocus);
     setSkinSection(QStringLiteral("CHECKBOX"));
+    // A caption beside a box, not on a button face.
+    setForegroundRole(QPalette::WindowText);
 }
 
 ToggleBox::~ToggleBox() = default;
@@ -49,11 +52,24 @@ ToggleBoxOption ToggleBox::skinOption(Skin::State state) const
         ? QSize()
         : QSize(metrics.horizontalAdvance(m_caption), metrics.height());
     const ButtonFaceLayout layout(option.rect,
-        { globalPictureSize(option.glyphKey), caption, Qt::AlignLeft | Qt::AlignVCenter, 0,
+        { glyphSize(option.glyphKey), caption, Qt::AlignLeft | Qt::AlignVCenter, 0,
             captionSpacing });
     option.glyphRect = layout.pictureRect();
     option.captionRect = layout.captionRect();
     return option;
+}
+
+QSize ToggleBox::glyphSize(const QByteArray &key) const
+{
+    if (isSkinned())
+        return globalPictureSize(key);
+    const bool radio = indicatorElement() == QStyle::PE_IndicatorRadioButton;
+    return {
+        style()->pixelMetric(
+            radio ? QStyle::PM_ExclusiveIndicatorWidth : QStyle::PM_IndicatorWidth, nullptr, this),
+        style()->pixelMetric(
+            radio ? QStyle::PM_ExclusiveIndicatorHeight : QStyle::PM_IndicatorHeight, nullptr, this)
+    };
 }
 
 QSize ToggleBox::sizeHint() const
@@ -72,7 +88,14 @@ Skin::ControlState ToggleBox::controlState() const
 void ToggleBox::paintContent(QPainter &painter, Skin::State state) const
 {
     const ToggleBoxOption option = skinOption(state);
-    paintGlobalPicture(painter, option.glyphKey, state, option.glyphRect);
+    if (isSkinned()) {
+        paintGlobalPicture(painter, option.glyphKey, state, option.glyphRect);
+    } else {
+        QStyleOptionButton indicator;
+        initStyleOption(indicator);
+        indicator.rect = option.glyphRect;
+        style()->drawPrimitive(indicatorElement(), &indicator, &painter, this);
+    }
     if (option.captionRect.isEmpty())
         return;
     painter.save();
@@ -83,11 +106,10 @@ void ToggleBox::paintContent(QPainter &painter, Skin::State state) const
     painter.restore();
     if (m_showFocus && option.focused) {
         const QRect text = painter.fontMetrics().boundingRect(m_caption);
-        QRect frame(option.captionRect.left() - 2,
+        const QRect frame(option.captionRect.left() - 2,
             option.captionRect.center().y() - text.height() / 2 - 1, text.width() + 4,
             text.height() + 2);
-        painter.setPen(QPen(option.textColor, 1, Qt::DotLine));
-        painter.drawRect(frame.adjusted(0, 0, -1, -1));
+        paintFocusFrame(painter, frame, option.textColor);
     }
 }
 
@@ -110,9 +132,19 @@ RadioButton::RadioButton(QWidget *parent)
 
 RadioButton::~RadioButton() = default;
 
+QStyle::PrimitiveElement CheckBox::indicatorElement() const
+{
+    return QStyle::PE_IndicatorCheckBox;
+}
+
 QByteArray RadioButton::glyphKey(bool checked) const
 {
     return checked ? QByteArrayLiteral("RADIOCHECKED") : QByteArrayLiteral("RADIOUNCHECKED");
+}
+
+QStyle::PrimitiveElement RadioButton::indicatorElement() const
+{
+    return QStyle::PE_IndicatorRadioButton;
 }
 
 } // namespace Controls

@@ -2,6 +2,8 @@
 
 #include "skinnedbutton.h"
 
+#include <QStyle>
+
 namespace Controls {
 
 /// What a check or radio box's painting, size hint and hit-testing come from.
@@ -41,6 +43,8 @@ protected:
     explicit ToggleBox(QWidget *parent = nullptr);
     /// The GLOBALINFO key of the glyph for a checked or unchecked box.
     virtual QByteArray glyphKey(bool checked) const = 0;
+    /// The style's indicator drawn for the glyph when no skin is active.
+    virtual QStyle::PrimitiveElement indicatorElement() const = 0;
 
     // The glyph shows the check, so the section does not turn active for it.
     Skin::ControlState controlState() const override;
@@ -48,6 +52,8 @@ protected:
     void paintContent(QPainter &painter, Skin::State state) const override;
 
 private:
+    QSize glyphSize(const QByteArray &key) const;
+
     QString m_caption;
     bool m_showFocus = true;
 };
@@ -63,6 +69,7 @@ public:
 
 protected:
     QByteArray glyphKey(bool checked) const override;
+    QStyle::PrimitiveElement indicatorElement() const override;
 };
 
 /// A radio button: RADIOCHECKED and RADIOUNCHECKED; the radio buttons of one parent exclude each
@@ -77,6 +84,7 @@ public:
 
 protected:
     QByteArray glyphKey(bool checked) const override;
+    QStyle::PrimitiveElement indicatorElement() const override;
 };
 
 } // namespace Controls

@@ -185,9 +185,9 @@ void WindowSkinProvider::renderPicture() const
         m_picture = {};
         return;
     }
-    const QColor color
-        = m_form->color().isValid() ? m_form->color() : m_form->palette().window().color();
     const Skin::SkinData *skin = m_manager ? m_manager->skin() : nullptr;
+    const QColor color
+        = skin && m_form->color().isValid() ? m_form->color() : m_form->palette().window().color();
     Skin::SectionPainter *painter = m_manager ? m_manager->painter() : nullptr;
     const int formIndex = skin ? skin->indexOf(m_section.toLatin1()) : -1;
     // The section's layer becomes the picture itself: a window-sized layer is not cached by the

@@ -21,7 +21,8 @@
 
 namespace {
 
-constexpr char usage[] = "usage: tamo-inspect [--do ACTION]... [--dump FILE|-] [--shot FILE.png]\n"
+constexpr char usage[] = "usage: tamo-inspect [--unskinned] [--do ACTION]... [--dump FILE|-] "
+                         "[--shot FILE.png]\n"
                          "ACTION:  click:NAME  click:NAME@X,Y  hover:NAME@X,Y  wait:MS  "
                          "type:NAME:TEXT  shot:FILE.png\n";
 
@@ -30,6 +31,7 @@ struct Options
     QList<Inspect::Action> actions;
     QString dump;
     QString shot;
+    bool unskinned = false;
 };
 
 int fail(const QString &message, int code = 2)
@@ -43,6 +45,10 @@ std::variant<Options, QString> parseArguments(const QStringList &args)
     Options options;
     for (qsizetype i = 1; i < args.size(); ++i) {
         const QString &arg = args.at(i);
+        if (arg == QLatin1String("--unskinned")) {
+            options.unskinned = true;
+            continue;
+        }
         if (i + 1 >= args.size())
             return QStringLiteral("\"%1\" needs a value").arg(arg);
         const QString &value = args.at(++i);
@@ -146,10 +152,14 @@ int main(int argc, char *argv[])
         return fail(*error);
     }
     const Options &options = std::get<Options>(parsed);
+    // The look of a window whose skin failed, in the style a plain Qt application has.
+    if (options.unskinned)
+        QApplication::setStyle(QStringLiteral("Fusion"));
 
     warmUp.waitForFonts();
 
-    TfrmStart frmStart;
+    TfrmStart frmStart(
+        nullptr, options.unskinned ? TfrmStart::Look::Unskinned : TfrmStart::Look::Skinned);
     App::FirstFrame firstFrame(&frmStart);
     QEventLoop waiting;
     QObject::connect(&firstFrame, &App::FirstFrame::painted, &waiting, &QEventLoop::quit);

@@ -299,6 +299,30 @@ void tst_FrmStart::brokenSkinLeavesAUsableWindow()
         for (int x = 0; x < shot.width(); ++x)
             QVERIFY2((row[x] & 0xFFFFFF) != 0xFF00FF, "the painter's marker colour shows");
     }
+    // The window takes the palette's background, and its controls draw a look of their own on
+    // it where a plain window's would: the style's outlines and indicators.
+    const QRgb background = m_form->palette().window().color().rgb() & 0xFFFFFF;
+    QCOMPARE(
+        shot.pixel(ui.sPageControl1->mapTo(m_form.get(), QPoint(700, 400))) & 0xFFFFFF, background);
+    const auto drawnIn = [background](QWidget *control, const QRect &area) {
+        const QImage look = control->grab().toImage();
+        int drawn = 0;
+        for (int y = area.top(); y <= area.bottom(); ++y) {
+            for (int x = area.left(); x <= area.right(); ++x)
+                drawn += (look.pixel(x, y) & 0xFFFFFF) != background;
+        }
+        return drawn;
+    };
+    for (QWidget *framed :
+        std::initializer_list<QWidget *> { ui.sButton1, ui.sComboEdit1, ui.sMonthCalendar1 }) {
+        const QRect topEdge(2, 0, framed->width() - 4, 1);
+        QVERIFY2(drawnIn(framed, topEdge) == topEdge.width(), qPrintable(framed->objectName()));
+    }
+    for (Controls::ToggleBox *box :
+        std::initializer_list<Controls::ToggleBox *> { ui.sCheckBox1, ui.sRadioButton1 }) {
+        const QRect glyph = box->skinOption(box->skinState()).glyphRect;
+        QVERIFY2(drawnIn(box, glyph) > glyph.width(), qPrintable(box->objectName()));
+    }
 }
 
 void tst_FrmStart::pointAt(QWidget *widget, QPoint pos)

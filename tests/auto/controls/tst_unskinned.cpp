@@ -1,0 +1,213 @@
+#include "testskin.h"
+
+#include "controls/button.h"
+#include "controls/comboedit.h"
+#include "controls/editbutton.h"
+#include "controls/label.h"
+#include "controls/pagecontrol.h"
+#include "controls/scrollbar.h"
+#include "controls/skinnededit.h"
+#include "controls/tabsheet.h"
+#include "controls/togglebox.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QRegularExpression>
+#include <QSignalSpy>
+#include <QStyle>
+#include <QTest>
+
+#include <functional>
+#include <optional>
+
+using namespace Qt::StringLiterals;
+using namespace Controls;
+
+// What one control shows and does with no skin active: where the style must have drawn its
+// frame or glyph once the window is shown, where a click goes (that place's centre unless
+// told) and what that click must have done.
+struct UnskinnedCase
+{
+    SkinnedWidget *control = nullptr;
+    std::function<QRect()> drawn;
+    std::function<bool()> acted;
+    std::optional<QPoint> click;
+};
+
+class tst_Unskinned : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void controlsDrawWhereTheyAreHit_data();
+    void controlsDrawWhereTheyAreHit();
+    void scrollBarSliderIsDrawnWhereItIsHeld();
+    void textTakesThePalettesColours_data();
+    void textTakesThePalettesColours();
+    void editSelectionLeavesWithTheSkin();
+
+private:
+    static UnskinnedCase build(const QString &kind, QWidget *window);
+};
+
+void tst_Unskinned::initTestCase()
+{
+    // One style for every platform the suite runs on.
+    QApplication::setStyle(u"Fusion"_s);
+}
+
+UnskinnedCase tst_Unskinned::build(const QString &kind, QWidget *window)
+{
+    UnskinnedCase c;
+    if (kind == u"button") {
+        auto *button = new Button(window);
+        button->setCaption(u"ADD"_s);
+        button->setGeometry(10, 10, 80, 26);
+        auto *spy = new QSignalSpy(button, &SkinnedButton::clicked);
+        spy->setParent(button);
+        c = { button, [button] { return button->rect(); }, [spy] { return spy->count() == 1; },
+            {} };
+    } else if (kind == u"check box" || kind == u"radio button") {
+        ToggleBox *box = kind == u"check box" ? static_cast<ToggleBox *>(new CheckBox(window))
+                                              : new RadioButton(window);
+        box->setCaption(u"Contain:"_s);
+        box->setGeometry(10, 10, 120, 22);
+        c = { box, [box] { return box->skinOption(box->skinState()).glyphRect; },
+            [box] { return box->isChecked(); }, {} };
+    } else if (kind == u"edit") {
+        auto *edit = new SkinnedEdit(window);
+        edit->setGeometry(10, 10, 120, 22);
+        // The frame: a band along the top edge, left of where the text starts.
+        c = { edit, [edit] { return QRect(0, 0, edit->width(), 2); },
+            [edit] { return edit->lineEdit()->hasFocus(); }, QPoint(1, 11) };
+    } else if (kind == u"combo arrow") {
+        auto *combo = new ComboEdit(window);
+        combo->setGeometry(10, 10, 120, 22);
+        auto *spy = new QSignalSpy(combo, &ComboEdit::buttonClicked);
+        spy->setParent(combo);
+        auto *arrow = combo->findChild<EditButton *>();
+        c = { arrow, [arrow] { return arrow->rect(); }, [spy] { return spy->count() == 1; }, {} };
+    } else {
+        auto *pages = new PageControl(window);
+        pages->setGeometry(10, 10, 300, 150);
+        for (const QString &caption : { u"General"_s, u"Prices"_s }) {
+            auto *page = new TabSheet(pages);
+            page->setObjectName(caption);
+            page->setCaption(caption);
+        }
+        pages->setActivePageName(u"General"_s);
+        pages->setTabPosition(kind.contains(u"bottom") ? PageControl::Bottom : PageControl::Top);
+        pages->setStyle(kind.contains(u"button") ? PageControl::Buttons : PageControl::Tabs);
+        // A handler made for a skin's art draws nothing without one.
+        if (kind.contains(u"owner"))
+            pages->setOwnerDraw(true);
+        c = { pages, [pages] { return pages->tabs().at(1).rect; },
+            [pages] { return pages->activePageIndex() == 1; }, {} };
+    }
+    return c;
+}
+
+void tst_Unskinned::controlsDrawWhereTheyAreHit_data()
+{
+    QTest::addColumn<QString>("kind");
+    for (const char *kind : { "button", "check box", "radio button", "edit", "combo arrow", "tabs",
+             "bottom tabs", "owner-drawn bottom tabs", "button tabs" })
+        QTest::newRow(kind) << QString::fromLatin1(kind);
+}
+
+void tst_Unskinned::controlsDrawWhereTheyAreHit()
+{
+    QFETCH(QString, kind);
+    QWidget window;
+    window.resize(340, 180);
+    const UnskinnedCase c = build(kind, &window);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(!c.control->isSkinned());
+    const QRect drawn = c.drawn();
+    QVERIFY(!drawn.isEmpty());
+    const QImage picture = c.control->cachePicture();
+    const QRgb background = window.palette().window().color().rgb();
+    int marked = 0;
+    for (int y = drawn.top(); y <= drawn.bottom(); ++y) {
+        for (int x = drawn.left(); x <= drawn.right(); ++x)
+            marked += (picture.pixel(x, y) & 0xFFFFFF) != (background & 0xFFFFFF);
+    }
+    // More than a stray pixel: an outline at the least.
+    QVERIFY2(marked >= std::min(drawn.width(), drawn.height()),
+        qPrintable(u"%1 of the %2 pixels drawn"_s.arg(marked).arg(drawn.width() * drawn.height())));
+    QTest::mouseClick(c.control, Qt::LeftButton, {}, c.click.value_or(drawn.center()));
+    QVERIFY(c.acted());
+}
+
+void tst_Unskinned::scrollBarSliderIsDrawnWhereItIsHeld()
+{
+    QWidget window;
+    window.resize(60, 220);
+    auto *bar = new ScrollBar(Qt::Vertical, &window);
+    bar->setGeometry(10, 10, 16, 200);
+    bar->setRange(0, 100);
+    bar->setPageStep(20);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const QRect top = bar->partLayout().partRect(ScrollBarLayout::Slider);
+    const QImage atTop = bar->cachePicture().copy(top);
+    bar->setValue(100);
+    const QRect bottom = bar->partLayout().partRect(ScrollBarLayout::Slider);
+    QVERIFY(!top.intersects(bottom));
+    // The slider's place shows groove once the slider has left it, and the slider where it went.
+    QVERIFY(bar->cachePicture().copy(top) != atTop);
+    QCOMPARE(bar->cachePicture().copy(bottom), atTop);
+    QTest::mousePress(bar, Qt::LeftButton, {}, bottom.center());
+    QVERIFY(bar->isSliderDown());
+    QTest::mouseRelease(bar, Qt::LeftButton, {}, bottom.center());
+    // The track above the slider pages up.
+    QTest::mouseClick(bar, Qt::LeftButton, {}, QPoint(8, top.center().y()));
+    QCOMPARE(bar->value(), 80);
+}
+
+void tst_Unskinned::textTakesThePalettesColours_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QColor>("expected");
+    QTest::newRow("button") << u"button"_s << QColor(Qt::darkBlue);
+    QTest::newRow("check box") << u"check box"_s << QColor(Qt::darkRed);
+    QTest::newRow("label") << u"label"_s << QColor(Qt::darkRed);
+}
+
+void tst_Unskinned::textTakesThePalettesColours()
+{
+    QFETCH(QString, kind);
+    QFETCH(QColor, expected);
+    QWidget window;
+    QPalette palette = window.palette();
+    palette.setColor(QPalette::WindowText, Qt::darkRed);
+    palette.setColor(QPalette::ButtonText, Qt::darkBlue);
+    window.setPalette(palette);
+    SkinnedWidget *control = nullptr;
+    if (kind == u"button") {
+        control = new Button(&window);
+    } else if (kind == u"check box") {
+        control = new CheckBox(&window);
+    } else {
+        control = new Label(&window);
+    }
+    QCOMPARE(control->fontColor(), expected);
+}
+
+void tst_Unskinned::editSelectionLeavesWithTheSkin()
+{
+    SkinManager manager;
+    TestSkin::activate(manager);
+    SkinnedEdit edit;
+    QCOMPARE(edit.lineEdit()->palette().color(QPalette::Highlight), QColor(0xFF0000));
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(u"cannot activate"_s));
+    manager.setInternalSkins({ { u"Test"_s, Qt::black, 0, 0, QByteArray("not a skin") } });
+    QVERIFY(!edit.isSkinned());
+    QCOMPARE(edit.lineEdit()->palette().color(QPalette::Highlight),
+        edit.palette().color(QPalette::Highlight));
+}
+
+QTEST_MAIN(tst_Unskinned)
+#include "tst_unskinned.moc"
