@@ -1,6 +1,7 @@
 #include "scrollbox.h"
 
 #include "scrollbar.h"
+#include "scrollcorner.h"
 
 #include <QChildEvent>
 #include <QCoreApplication>
@@ -22,7 +23,9 @@ ScrollBox::ScrollBox(QWidget *parent)
     : SkinnedWidget(parent)
     , m_horizontal(new ScrollBar(Qt::Horizontal, this))
     , m_vertical(new ScrollBar(Qt::Vertical, this))
+    , m_corner(new ScrollCorner(this))
 {
+    m_corner->hide();
     for (ScrollBar *bar : { m_horizontal, m_vertical }) {
         bar->hide();
         bar->setSingleStep(lineStep);
@@ -97,7 +100,7 @@ void ScrollBox::place()
 bool ScrollBox::isContent(const QObject *child) const
 {
     return child->isWidgetType() && child != m_horizontal && child != m_vertical
-        && !static_cast<const QWidget *>(child)->isWindow();
+        && child != m_corner && !static_cast<const QWidget *>(child)->isWindow();
 }
 
 QSize ScrollBox::contentSize(const QSize &) const
@@ -158,31 +161,9 @@ void ScrollBox::updateScrollBars()
     m_updating = false;
     scrollTo(m_scroll);
     place();
-    update(cornerRect());
-}
-
-QRect ScrollBox::cornerRect() const
-{
-    if (!m_vertical->isVisibleTo(this) || !m_horizontal->isVisibleTo(this))
-        return {};
-    return { m_vertical->x(), m_horizontal->y(), m_vertical->width(), m_horizontal->height() };
-}
-
-bool ScrollBox::hasContent() const
-{
-    return !cornerRect().isEmpty();
-}
-
-// The square between two bars continues the vertical bar's track.
-void ScrollBox::paintContent(QPainter &painter, Skin::State) const
-{
-    paintSection(painter, QStringLiteral("SCROLLBAR2V"), Skin::State::Normal, cornerRect());
-}
-
-// The corner is the window's, as a scroll area's is.
-void ScrollBox::paintStyled(QPainter &painter, Skin::State) const
-{
-    painter.fillRect(cornerRect(), palette().window());
+    m_corner->setGeometry(m_viewport.right() + 1, m_viewport.bottom() + 1, t, t);
+    m_corner->setVisible(vertical && horizontal);
+    m_corner->raise();
 }
 
 bool ScrollBox::event(QEvent *event)

@@ -5,6 +5,7 @@
 namespace Controls {
 
 class ScrollBar;
+class ScrollCorner;
 
 /// A skinned box that scrolls what it holds: skinned scroll bars appear at the right and bottom
 /// when the contents do not fit, and the contents move under them. It scrolls by the bars, the
@@ -60,9 +61,6 @@ protected:
     /// True for a child the box scrolls (not its bars).
     bool isContent(const QObject *child) const;
 
-    bool hasContent() const override;
-    void paintContent(QPainter &painter, Skin::State state) const override;
-    void paintStyled(QPainter &painter, Skin::State state) const override;
     bool event(QEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
     void childEvent(QChildEvent *event) override;
@@ -70,7 +68,6 @@ protected:
     void wheelEvent(QWheelEvent *event) override;
 
 private:
-    QRect cornerRect() const;
     void place();
 
     // Set before the bars are made: making them already sends their events through the filter.
@@ -82,6 +79,7 @@ private:
     QRect m_viewport;
     ScrollBar *m_horizontal = nullptr;
     ScrollBar *m_vertical = nullptr;
+    ScrollCorner *m_corner = nullptr;
 };
 
 } // namespace Controls

@@ -25,6 +25,7 @@ private Q_SLOTS:
     void sliderDrag_data();
     void sliderDrag();
     void fingerDrag();
+    void cornerHidesTheContents();
 
 private:
     Controls::SkinManager m_manager;
@@ -136,6 +137,20 @@ void tst_ScrollBox::fingerDrag()
     QTest::touchEvent(window, screen).release(0, from - QPoint(60, 60), window);
     QTRY_VERIFY(m_box->scrollPosition().x() > 0 && m_box->scrollPosition().y() > 0);
     QCOMPARE(m_content->pos(), -m_box->scrollPosition());
+}
+
+void tst_ScrollBox::cornerHidesTheContents()
+{
+    m_content->setAutoFillBackground(true);
+    QPalette red = m_content->palette();
+    red.setColor(QPalette::Window, Qt::red);
+    m_content->setPalette(red);
+    const QRect view = m_box->viewportRect();
+    const QImage shown = m_window->grab().toImage();
+    const QPoint inside = m_box->mapTo(m_window.get(), view.center());
+    const QPoint corner = m_box->mapTo(m_window.get(), view.bottomRight() + QPoint(4, 4));
+    QCOMPARE(shown.pixelColor(inside), QColor(Qt::red));
+    QVERIFY(shown.pixelColor(corner) != QColor(Qt::red));
 }
 
 QTEST_MAIN(tst_ScrollBox)
