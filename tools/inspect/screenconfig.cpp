@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
+#include <QSaveFile>
 
 namespace Inspect {
 
@@ -16,12 +17,15 @@ void chooseScreen()
         || (!platform.isEmpty() && platform != "offscreen"))
         return;
     const QString path = QDir::temp().filePath(QStringLiteral("tamo-inspect-screen.json"));
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+    // Written aside and renamed into place: another inspector starting at the same moment reads
+    // the old file or the new one, never a half-written one.
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
         return;
     file.write(R"({"screens":[{"name":"inspect","x":0,"y":0,"width":1920,"height":1080,)"
                R"("logicalDpi":96,"physicalDpi":96}]})");
-    file.close();
+    if (!file.commit())
+        return;
     qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + QFile::encodeName(path));
 }
 
