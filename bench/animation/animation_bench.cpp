@@ -45,14 +45,14 @@ Animation follow(const FrameWatch &watch, const std::function<bool()> &running)
     return animation;
 }
 
-void pageFades(BenchWindow &window, int runs)
+bool pageFades(BenchWindow &window, int runs)
 {
     std::vector<double> frames, finalFrames;
     const std::vector<Screen> screens = window.screens();
     for (int run = 0; run < runs; ++run) {
         const PageFade fade = timePageFade(window, screens.at(size_t(run) % screens.size()));
         if (!fade.complete)
-            continue;
+            return false;
         frames.push_back(fade.frames);
         finalFrames.push_back(fade.finalFrameMs);
     }
@@ -61,16 +61,18 @@ void pageFades(BenchWindow &window, int runs)
         "fewest " + std::to_string(int(lowest(frames))) + " of " + std::to_string(runs) });
     print({ "page fade, click to final frame" + BenchApplication::onPlatform(), "median",
         median(finalFrames), 1, "ms", "<=", 115, "worst " + wholeMs(highest(finalFrames)) });
+    return true;
 }
 
-void accordionGlides(BenchWindow &window, int runs)
+bool accordionGlides(BenchWindow &window, int runs)
 {
     window.changeScreen(window.screens().front());
     Controls::FrameBar *bar = window.form().ui.sFrameBar1;
     std::vector<double> rates, frames, firstFrames, finalFrames;
     for (int run = 0; run < runs; ++run) {
         // Items 1 and 2 open in turn: the title bars between them glide both ways.
-        Controls::TitleItem *clicked = bar->items().at(run % 2 == 0 ? 1 : 2);
+        const int index = run % 2 == 0 ? 1 : 2;
+        Controls::TitleItem *clicked = bar->items().at(index);
         window.hover(clicked);
         window.settle();
         FrameWatch watch([bar, clicked](const QWidget *widget) {
@@ -79,8 +81,8 @@ void accordionGlides(BenchWindow &window, int runs)
         watch.start();
         window.click(clicked);
         const Animation glide = follow(watch, [bar] { return bar->isAnimating(); });
-        if (glide.frames == 0)
-            continue;
+        if (bar->activeFrameIndex() != index)
+            return false;
         frames.push_back(glide.frames);
         firstFrames.push_back(glide.firstFrameMs);
         finalFrames.push_back(glide.finalFrameMs);
@@ -90,6 +92,7 @@ void accordionGlides(BenchWindow &window, int runs)
         median(rates), 1, "", ">=", 6,
         std::to_string(int(median(frames))) + " frames, first " + wholeMs(median(firstFrames))
             + " and final " + wholeMs(median(finalFrames)) + " after the click" });
+    return true;
 }
 
 void hoverFades(
@@ -131,8 +134,14 @@ int main(int argc, char *argv[])
     for (const Screen &screen : window.screens())
         window.changeScreen(screen);
 
-    pageFades(window, runs);
-    accordionGlides(window, runs);
+    if (!pageFades(window, runs)) {
+        std::fprintf(stderr, "a screen change did not end, or showed another screen\n");
+        return 1;
+    }
+    if (!accordionGlides(window, runs)) {
+        std::fprintf(stderr, "a click on a title bar did not open its item\n");
+        return 1;
+    }
     TfrmStart &form = window.form();
     hoverFades(window, form.ui.sSpeedButton2, "SpeedButton", runs);
     window.changeScreen(window.screens().at(1));

@@ -45,7 +45,8 @@ int main(int argc, char *argv[])
             window.changeScreen(screens.at((target + 1) % screens.size()));
             const PageFade laterFade = timePageFade(window, screens.at(target));
             if (!firstFade.complete || !laterFade.complete) {
-                std::fprintf(stderr, "the change to %s did not end\n", name.c_str());
+                std::fprintf(stderr, "the change to %s did not end, or showed another screen\n",
+                    name.c_str());
                 return 1;
             }
             first.push_back(firstFade.firstFrameMs);

@@ -35,6 +35,7 @@ public:
     /// `timeoutMs` passed first.
     static bool runUntil(const std::function<bool()> &done, int timeoutMs);
 
+    /// Delivers `event` as QApplication does, numbering the outermost deliveries.
     bool notify(QObject *receiver, QEvent *event) override;
 
 private:

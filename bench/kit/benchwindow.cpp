@@ -32,8 +32,8 @@ BenchWindow::~BenchWindow() = default;
 
 std::vector<Screen> BenchWindow::screens() const
 {
-    return { { "sale", m_form->ui.sSpeedButton2 }, { "dashboard", m_form->ui.sSpeedButton3 },
-        { "inventory", m_form->ui.sSpeedButton4 }, { "LOG OUT", m_form->ui.sSpeedButton1 } };
+    return { { "sale", m_form->ui.sSpeedButton2, 0 }, { "dashboard", m_form->ui.sSpeedButton3, 1 },
+        { "inventory", m_form->ui.sSpeedButton4, 2 }, { "LOG OUT", m_form->ui.sSpeedButton1, -1 } };
 }
 
 QPoint BenchWindow::windowPoint(QWidget *target, QPoint at) const
@@ -41,18 +41,21 @@ QPoint BenchWindow::windowPoint(QWidget *target, QPoint at) const
     return target->mapTo(m_form.get(), at.isNull() ? target->rect().center() : at);
 }
 
-void BenchWindow::hover(QWidget *target, QPoint at)
+void BenchWindow::movePointer(QPoint point)
 {
-    const QPoint point = windowPoint(target, at);
     // Controls that ask where the pointer is (hot-tracked tabs) find it there too.
     QCursor::setPos(m_form->windowHandle()->mapToGlobal(point));
     QTest::mouseMove(m_form->windowHandle(), point);
 }
 
+void BenchWindow::hover(QWidget *target, QPoint at)
+{
+    movePointer(windowPoint(target, at));
+}
+
 void BenchWindow::hoverNothing()
 {
-    QCursor::setPos(m_form->windowHandle()->mapToGlobal(QPoint(0, 0)));
-    QTest::mouseMove(m_form->windowHandle(), QPoint(0, 0));
+    movePointer(QPoint(0, 0));
 }
 
 void BenchWindow::click(QWidget *target, QPoint at)

@@ -16,6 +16,7 @@ struct Screen
 {
     const char *name; ///< "sale", "dashboard", "inventory" or "LOG OUT"
     Controls::SpeedButton *button;
+    int page; ///< the screen host's page it shows; -1 for none
 };
 
 /// tamo's main window under a benchmark: shown with its first frame out, driven through the
@@ -47,6 +48,7 @@ public:
 
 private:
     QPoint windowPoint(QWidget *target, QPoint at) const;
+    void movePointer(QPoint point);
 
     std::unique_ptr<TfrmStart> m_form;
     bool m_shown = false;

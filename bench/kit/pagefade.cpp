@@ -6,12 +6,13 @@
 
 #include "controls/animation.h"
 #include "controls/animationcover.h"
+#include "controls/pagecontrol.h"
 
 namespace Bench {
 
 PageFade timePageFade(BenchWindow &window, const Screen &screen)
 {
-    QWidget *host = window.form().ui.sPageControl1;
+    Controls::PageControl *host = window.form().ui.sPageControl1;
     window.hover(screen.button);
     window.settle();
 
@@ -36,7 +37,8 @@ PageFade timePageFade(BenchWindow &window, const Screen &screen)
         }
         return -1;
     };
-    fade.complete = BenchApplication::runUntil([&] { return finalFrame() >= 0; }, 2000);
+    fade.complete = BenchApplication::runUntil([&] { return finalFrame() >= 0; }, 2000)
+        && host->activePageIndex() == screen.page;
     if (fade.complete) {
         const int final = finalFrame();
         fade.firstFrameMs = watch.frames().front();

@@ -11,7 +11,8 @@ struct PageFade
     double firstFrameMs = -1; ///< the first frame of the fade
     double finalFrameMs = -1; ///< the first frame with the cover gone: the new screen itself
     int frames = 0; ///< frames presented from the click to the final one, both included
-    bool complete = false; ///< false when the fade did not end within two seconds
+    /// False when the fade did not end within two seconds or the screen did not change.
+    bool complete = false;
 };
 
 /// Rests the pointer on `screen`'s button, clicks it and follows the fade to its final frame.

@@ -62,16 +62,23 @@ public:
     void switchScreens(int count)
     {
         const std::vector<Screen> screens = m_window.screens();
-        for (int i = 0; i < count; ++i)
-            clickAndRun(screens.at(size_t(m_switches++) % screens.size()).button);
+        for (int i = 0; i < count; ++i) {
+            const Screen &screen = screens.at(size_t(m_switches++) % screens.size());
+            clickAndRun(screen.button);
+            expect(m_window.form().ui.sPageControl1->activePageIndex() == screen.page);
+        }
     }
 
     void openAccordionItems(int count)
     {
         clickAndRun(m_window.screens().front().button);
-        const QList<Controls::TitleItem *> items = m_window.form().ui.sFrameBar1->items();
-        for (int i = 0; i < count; ++i)
-            clickAndRun(items.at((++m_openings) % items.size()));
+        Controls::FrameBar *bar = m_window.form().ui.sFrameBar1;
+        const QList<Controls::TitleItem *> items = bar->items();
+        for (int i = 0; i < count; ++i) {
+            const int index = int(++m_openings % items.size());
+            clickAndRun(items.at(index));
+            expect(bar->activeFrameIndex() == index);
+        }
     }
 
     void changeTabs(int count)
@@ -80,11 +87,18 @@ public:
         Controls::PageControl *tabs = m_window.form().ui.sPageControl3;
         for (int i = 0; i < count; ++i) {
             const QList<Controls::PageTab> shown = tabs->tabs();
-            clickAndRun(tabs, shown.at((++m_tabChanges) % shown.size()).rect.center());
+            const Controls::PageTab &tab = shown.at(++m_tabChanges % shown.size());
+            clickAndRun(tabs, tab.rect.center());
+            expect(tabs->activePageIndex() == tab.pageIndex);
         }
     }
 
+    /// Clicks that did not do what they are counted as.
+    int missed() const { return m_missed; }
+
 private:
+    void expect(bool done) { m_missed += done ? 0 : 1; }
+
     void clickAndRun(QWidget *target, QPoint at = QPoint())
     {
         m_window.click(target, at);
@@ -103,6 +117,7 @@ private:
     int m_switches = 0;
     int m_openings = 0;
     int m_tabChanges = 0;
+    int m_missed = 0;
 };
 
 } // namespace
@@ -110,8 +125,10 @@ private:
 int main(int argc, char *argv[])
 {
     BenchApplication application(argc, argv);
-    const int switches = argc > 1 ? std::max(8, std::atoi(argv[1])) : 2000;
-    const int others = switches / 4;
+    // Whole rounds, so the end finds the same screen, item and tab as the first round left.
+    constexpr int round = 4;
+    const int switches = argc > 1 ? std::max(2, std::atoi(argv[1]) / round) * round : 2000;
+    const int others = std::max(2, switches / round / round) * round;
     Controls::ManualClock clock;
     Controls::AnimationClock::setInstance(&clock);
     BenchWindow window;
@@ -121,7 +138,6 @@ int main(int argc, char *argv[])
     }
     Soak soak(window, clock);
     // A round: each screen, each item, each tab once.
-    constexpr int round = 4;
     soak.switchScreens(round);
     soak.openAccordionItems(round);
     soak.changeTabs(round);
@@ -134,6 +150,10 @@ int main(int argc, char *argv[])
     const double peakAfter = peakMegabytes();
     const double currentAfter = currentMegabytes();
     const double heapAfter = heapMegabytes();
+    if (soak.missed() > 0) {
+        std::fprintf(stderr, "%d clicks did not change what they should have\n", soak.missed());
+        return 1;
+    }
 
     const std::string what = std::to_string(switches) + " screen switches, "
         + std::to_string(others) + " accordion openings and " + std::to_string(others)
