@@ -1,113 +1,62 @@
-// Times a switch to the dashboard from the toolbar click to the fade's first frame and to its
-// end: the first switch of a window, which draws the dashboard's controls for the first time,
-// and a later one. Each run builds a fresh window; prints the medians and the worst.
-#include "app/Unit1.h"
-#include "app/firstframe.h"
-#include "app/startup.h"
+// Times each change of screen from the toolbar click to the fade's first frame: the first time
+// the screen is chosen in a fresh window (which draws its controls for the first time) and a
+// later time. A first frame later than one display frame after the click misses the fade's
+// start: the user sees the old screen held, then the fade already under way.
+#include "bench/kit/benchapplication.h"
+#include "bench/kit/benchwindow.h"
+#include "bench/kit/pagefade.h"
+#include "bench/kit/report.h"
 
-#include "controls/animation.h"
-#include "controls/animationcover.h"
-
-#include <QApplication>
-#include <QElapsedTimer>
-#include <QTest>
-
-#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
-#include <vector>
+#include <string>
+
+using namespace Bench;
 
 namespace {
 
-struct Switch
+void printFirstFrames(const std::string &what, const std::vector<double> &firstFrames)
 {
-    double firstFrame = 0;
-    double fadeEnd = 0;
-};
-
-// Watches the cover of the screen host for its first painted fade frame.
-class FadeWatch : public QObject
-{
-public:
-    explicit FadeWatch(const QElapsedTimer &clock)
-        : m_clock(clock)
-    { }
-    double firstFrame = -1;
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        auto *cover = static_cast<Controls::AnimationCover *>(watched);
-        if (event->type() == QEvent::Paint && cover->isFading() && firstFrame < 0)
-            firstFrame = double(m_clock.nsecsElapsed()) / 1e6;
-        return false;
-    }
-
-private:
-    const QElapsedTimer &m_clock;
-};
-
-Switch switchTo(TfrmStart &form, Controls::SpeedButton *button)
-{
-    QElapsedTimer clock;
-    FadeWatch watch(clock);
-    clock.start();
-    QTest::mouseClick(button, Qt::LeftButton);
-    Controls::AnimationCover *cover = Controls::coverOf(form.ui.sPageControl1);
-    if (!cover)
-        return {};
-    cover->installEventFilter(&watch);
-    bool ended = false;
-    QObject::connect(cover, &Controls::AnimationCover::finished, [&ended] { ended = true; });
-    while (!ended)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-    return { watch.firstFrame, double(clock.nsecsElapsed()) / 1e6 };
-}
-
-double median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
-}
-
-void print(const char *what, const std::vector<Switch> &runs)
-{
-    std::vector<double> first, end;
-    for (const Switch &run : runs) {
-        first.push_back(run.firstFrame);
-        end.push_back(run.fadeEnd);
-    }
-    std::printf("%s: click to first fade frame median %.1f ms, worst %.1f ms; to fade end median "
-                "%.1f ms (fade 100 ms)\n",
-        what, median(first), *std::max_element(first.begin(), first.end()), median(end));
+    const double period = BenchApplication::framePeriodMs();
+    print({ what + BenchApplication::onPlatform(), "median", median(firstFrames), 1, "ms",
+        "<=", period,
+        "worst " + wholeMs(highest(firstFrames)) + " of " + std::to_string(firstFrames.size()) });
 }
 
 } // namespace
 
 int main(int argc, char *argv[])
 {
-    const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 11;
-    if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    App::prepareApplication();
-    QApplication application(argc, argv);
+    BenchApplication application(argc, argv);
+    const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 5;
 
-    std::vector<Switch> firstSwitches, laterSwitches;
-    for (int i = 0; i < runs; ++i) {
-        TfrmStart form;
-        App::FirstFrame frame(&form);
-        form.show();
-        while (!frame.isPainted())
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-        const Switch first = switchTo(form, form.ui.sSpeedButton3);
-        if (i == 0)
-            std::printf(
-                "first switch of the process: %.1f ms to the first fade frame\n", first.firstFrame);
-        firstSwitches.push_back(first);
-        switchTo(form, form.ui.sSpeedButton4);
-        laterSwitches.push_back(switchTo(form, form.ui.sSpeedButton3));
+    for (size_t target = 0; target < 4; ++target) {
+        std::vector<double> first, later;
+        std::string name;
+        for (int run = 0; run < runs; ++run) {
+            BenchWindow window;
+            if (!window.isShown()) {
+                std::fprintf(stderr, "the window showed no first frame\n");
+                return 1;
+            }
+            const std::vector<Screen> screens = window.screens();
+            name = screens.at(target).name;
+            const PageFade firstFade = timePageFade(window, screens.at(target));
+            window.changeScreen(screens.at((target + 1) % screens.size()));
+            const PageFade laterFade = timePageFade(window, screens.at(target));
+            if (!firstFade.complete || !laterFade.complete) {
+                std::fprintf(stderr, "the change to %s did not end, or showed another screen\n",
+                    name.c_str());
+                return 1;
+            }
+            first.push_back(firstFade.firstFrameMs);
+            later.push_back(laterFade.firstFrameMs);
+        }
+        const bool atStart = name == "inventory";
+        printFirstFrames(name + ", first show, click to first fade frame"
+                + (atStart ? " (the screen shown at start)" : ""),
+            first);
+        printFirstFrames(name + ", later show, click to first fade frame", later);
     }
-    print("first switch to the dashboard", firstSwitches);
-    print("later switch to the dashboard", laterSwitches);
     return 0;
 }
