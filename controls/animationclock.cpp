@@ -4,6 +4,7 @@
 #include <QPointer>
 #include <QScreen>
 
+#include <algorithm>
 #include <cmath>
 
 namespace Controls {
@@ -25,6 +26,9 @@ AnimationClock::AnimationClock(QObject *parent)
     m_elapsed.start();
     m_timer.setTimerType(Qt::PreciseTimer);
     connect(&m_timer, &QTimer::timeout, this, &AnimationClock::ticked);
+    m_extraTick.setTimerType(Qt::PreciseTimer);
+    m_extraTick.setSingleShot(true);
+    connect(&m_extraTick, &QTimer::timeout, this, &AnimationClock::ticked);
 }
 
 AnimationClock::~AnimationClock() = default;
@@ -60,6 +64,11 @@ void AnimationClock::release()
 {
     if (m_users > 0 && --m_users == 0)
         setTicking(false);
+}
+
+void AnimationClock::tickAt(qint64 when)
+{
+    m_extraTick.start(int(std::clamp<qint64>(when - now(), 0, 60000)));
 }
 
 void AnimationClock::setTicking(bool on)

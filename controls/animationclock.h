@@ -27,6 +27,9 @@ public:
     void acquire();
     /// Stops ticking when the last user is done.
     void release();
+    /// Asks for one tick at `when` as well: an animation's last frame is due then, between two
+    /// display frames.
+    virtual void tickAt(qint64 when);
 
 Q_SIGNALS:
     /// One display frame has passed.
@@ -39,6 +42,7 @@ protected:
 private:
     QElapsedTimer m_elapsed;
     QTimer m_timer;
+    QTimer m_extraTick;
     int m_users = 0;
 };
 

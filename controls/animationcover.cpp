@@ -14,6 +14,7 @@ AnimationCover::AnimationCover(QWidget *control, const QImage &frozen)
     : QWidget(control->parentWidget())
     , m_control(control)
     , m_from(frozen)
+    , m_frozenAt(AnimationClock::instance()->now())
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setGeometry(control->geometry());
@@ -48,6 +49,7 @@ void AnimationCover::freeze()
 {
     if (!m_fading)
         return;
+    m_frozenAt = AnimationClock::instance()->now();
     m_from = currentPicture();
     m_to = {};
     m_fading = false;
@@ -62,7 +64,8 @@ void AnimationCover::fadeTo(const QImage &target, int durationMs, int maxOpacity
     m_duration = durationMs;
     m_maxOpacity = std::clamp(maxOpacity, 0, 255);
     AnimationClock *clock = AnimationClock::instance();
-    m_start = clock->now();
+    // Timed from the freeze: grabbing the new picture is part of the change the user waits for.
+    m_start = std::min(m_frozenAt, clock->now());
     m_fading = true;
     if (durationMs <= 0) {
         finish();
@@ -71,15 +74,20 @@ void AnimationCover::fadeTo(const QImage &target, int durationMs, int maxOpacity
     m_ticking = true;
     connect(clock, &AnimationClock::ticked, this, &AnimationCover::onTick);
     clock->acquire();
+    clock->tickAt(m_start + m_duration);
     update();
 }
 
 void AnimationCover::onTick()
 {
-    if (AnimationClock::instance()->now() - m_start >= m_duration)
+    AnimationClock *clock = AnimationClock::instance();
+    if (clock->now() - m_start >= m_duration) {
         finish();
-    else
-        update();
+        return;
+    }
+    update();
+    // The last frame comes when the fade ends, not at the display frame after.
+    clock->tickAt(m_start + m_duration);
 }
 
 void AnimationCover::stopTicking()

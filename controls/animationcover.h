@@ -45,6 +45,9 @@ private:
     QPointer<QWidget> m_control;
     QImage m_from;
     QImage m_to;
+    // When the picture was last frozen: the click that asked for the change, which a fade
+    // that follows is timed from.
+    qint64 m_frozenAt = 0;
     qint64 m_start = 0;
     int m_duration = 0;
     int m_maxOpacity = 255;

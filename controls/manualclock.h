@@ -18,6 +18,8 @@ public:
     void advance(qint64 ms);
     /// True while some animation is waiting for ticks.
     bool isTicking() const { return m_ticking; }
+    /// Only advance() ticks a manual clock.
+    void tickAt(qint64) override { }
 
 protected:
     void setTicking(bool on) override { m_ticking = on; }

@@ -234,7 +234,7 @@ struct SectionPainter::Private
         // A pattern as large as the area is drawn at its natural size: only that part is needed.
         const bool covers
             = patternSize.width() >= size.width() && patternSize.height() >= size.height();
-        const QImage pattern = imageShare == 0 ? QImage()
+        QImage pattern = imageShare == 0 ? QImage()
             : covers ? skin.pictureRegion(look.pattern, QRect(QPoint(), size))
                      : skin.picture(look.pattern);
         if (patterned && pattern.isNull()) {
@@ -245,7 +245,9 @@ struct SectionPainter::Private
         }
 
         if (imageShare == total && covers && pattern.size() == size) {
-            QImage image = pattern;
+            // Moved, not shared: a shared picture (a window's whole background) would be copied
+            // the moment its format is relabelled or it is painted on.
+            QImage image = std::move(pattern);
             // Opaque 32-bit pixels are already premultiplied: no pass over them is needed.
             if (image.format() != QImage::Format_RGB32
                 || !image.reinterpretAsFormat(QImage::Format_ARGB32_Premultiplied))

@@ -4,6 +4,7 @@
 #include "controls/manualclock.h"
 
 #include <QPainter>
+#include <QSignalSpy>
 #include <QTest>
 
 using Controls::AnimationCover;
@@ -18,6 +19,8 @@ private Q_SLOTS:
     void fadeBlendsAndEndsOnTheNewPicture();
     void freezeDuringAFadeKeepsOneCoverAndTheShownPicture();
     void showWithoutFreezeJustShows();
+    void fadeIsTimedFromTheFreeze();
+    void realClockTicksWhenAsked();
 
 private:
     // A control painting one colour, so pictures are easy to read.
@@ -115,6 +118,31 @@ void tst_Animation::freezeDuringAFadeKeepsOneCoverAndTheShownPicture()
     settle();
     QVERIFY(m_window->findChildren<AnimationCover *>().isEmpty());
     QCOMPARE(shown(), qRgb(0, 0, 0));
+}
+
+void tst_Animation::fadeIsTimedFromTheFreeze()
+{
+    // Grabbing the new picture takes a while; the fade still ends when it was due after the click.
+    Controls::prepareForAnimation(m_swatch);
+    m_swatch->color = Qt::white;
+    m_clock->advance(40);
+    Controls::animShowControl(m_swatch, 100, 255, 0);
+    QVERIFY(qAbs(qRed(shown()) - 102) <= 2);
+    m_clock->advance(60);
+    settle();
+    QCOMPARE(Controls::coverOf(m_swatch), nullptr);
+    QCOMPARE(shown(), qRgb(255, 255, 255));
+}
+
+void tst_Animation::realClockTicksWhenAsked()
+{
+    // A fade's last frame falls between display frames: the clock ticks for it alone.
+    Controls::AnimationClock clock;
+    QSignalSpy ticks(&clock, &Controls::AnimationClock::ticked);
+    clock.tickAt(clock.now() + 5);
+    QVERIFY(ticks.wait(2000));
+    QTest::qWait(50);
+    QCOMPARE(ticks.count(), 1);
 }
 
 void tst_Animation::showWithoutFreezeJustShows()
