@@ -321,11 +321,34 @@ QSize SkinnedWidget::sectionPictureSize(const QString &section) const
 
 void SkinnedWidget::paintEvent(QPaintEvent *event)
 {
-    QPainter painter(this);
-    if (isClear()) {
+    if (!isSkinned()) {
+        // Without a skin the style draws the control on every paint, as Qt's own widgets are
+        // drawn, over whatever its parent painted.
+        setAttribute(Qt::WA_OpaquePaintEvent, false);
         m_cache = {};
         m_dirty = true;
-        if (const auto [background, offset] = backgroundOf(this); background)
+        QPainter painter(this);
+        painter.setFont(font());
+        paintStyled(painter, m_state);
+        paintContent(painter, m_state);
+        return;
+    }
+    const bool clear = isClear();
+    const auto [background, offset] = backgroundOf(this);
+    // The picture is drawn over what lies behind the control, so it covers the control whole:
+    // Qt then leaves the ancestors' pixels under it unpainted, and a plain copy replaces a blend.
+    const bool opaque = !clear || background;
+    if (opaque != testAttribute(Qt::WA_OpaquePaintEvent)) {
+        setAttribute(Qt::WA_OpaquePaintEvent, opaque);
+        if (!opaque && parentWidget())
+            parentWidget()->update(geometry());
+    }
+    QPainter painter(this);
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    if (clear) {
+        m_cache = {};
+        m_dirty = true;
+        if (background)
             painter.drawImage(
                 event->rect().topLeft(), *background, event->rect().translated(offset));
         return;
