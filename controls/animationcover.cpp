@@ -65,7 +65,8 @@ void AnimationCover::fadeTo(const QImage &target, int durationMs, int maxOpacity
     m_maxOpacity = std::clamp(maxOpacity, 0, 255);
     AnimationClock *clock = AnimationClock::instance();
     // Timed from the freeze: grabbing the new picture is part of the change the user waits for.
-    m_start = std::min(m_frozenAt, clock->now());
+    // A slow grab still leaves half the fade to be seen.
+    m_start = std::clamp(m_frozenAt, clock->now() - std::max(durationMs, 0) / 2, clock->now());
     m_fading = true;
     if (durationMs <= 0) {
         finish();
