@@ -134,14 +134,22 @@ void SkinnedWidget::invalidateSkin()
     m_dirty = true;
     if (m_fade.isRunning())
         stopFade();
-    update();
-    skinLookChanged();
+    lookChanged();
     // Text colours follow ancestors' sections too, so a picture's key alone does not tell.
     for (SkinnedWidget *inner : findChildren<SkinnedWidget *>()) {
         inner->m_dirty = true;
-        inner->update();
-        inner->skinLookChanged();
+        inner->lookChanged();
     }
+}
+
+void SkinnedWidget::lookChanged()
+{
+    // Drawn by the style, the control paints over its parent, which must paint under it again
+    // from the next frame on (a skinned one covered it whole).
+    if (!isSkinned())
+        setAttribute(Qt::WA_OpaquePaintEvent, false);
+    update();
+    skinLookChanged();
 }
 
 bool SkinnedWidget::isClear() const

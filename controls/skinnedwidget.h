@@ -118,6 +118,7 @@ protected:
 
 private:
     QImage renderState(Skin::State state) const;
+    void lookChanged();
     void attachManager();
     void onTick();
     void stopFade();

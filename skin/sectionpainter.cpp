@@ -235,8 +235,8 @@ struct SectionPainter::Private
         const bool covers
             = patternSize.width() >= size.width() && patternSize.height() >= size.height();
         QImage pattern = imageShare == 0 ? QImage()
-            : covers ? skin.pictureRegion(look.pattern, QRect(QPoint(), size))
-                     : skin.picture(look.pattern);
+            : covers                     ? skin.pictureRegion(look.pattern, QRect(QPoint(), size))
+                                         : skin.picture(look.pattern);
         if (patterned && pattern.isNull()) {
             const QString name = QString::fromLatin1(look.pattern);
             patternFailure = skin.container().indexOf(look.pattern) < 0
@@ -383,14 +383,14 @@ void SectionPainter::paint(int index, int state, QImage &dest, const QRect &rect
     const QImage source = background.source ? *background.source : QImage();
     QPainter painter(&dest);
     painter.setCompositionMode(QPainter::CompositionMode_Source);
-    painter.fillRect(target, QColor::fromRgb(background.fillColor));
-    if (!source.isNull()) {
-        const QRect wanted(background.offset + (target.topLeft() - rect.topLeft()), target.size());
-        const QRect available = wanted.intersected(source.rect());
-        if (!available.isEmpty())
-            painter.drawImage(
-                target.topLeft() + (available.topLeft() - wanted.topLeft()), source, available);
-    }
+    const QRect wanted(background.offset + (target.topLeft() - rect.topLeft()), target.size());
+    const QRect available = source.isNull() ? QRect() : wanted.intersected(source.rect());
+    // The fill colour shows only where the source picture does not reach.
+    if (available != wanted)
+        painter.fillRect(target, QColor::fromRgb(background.fillColor));
+    if (!available.isEmpty())
+        painter.drawImage(
+            target.topLeft() + (available.topLeft() - wanted.topLeft()), source, available);
     if (isInvisible(index, state, filling)) {
         // Invisible can also mean a state picture that could not be cut.
         if (index >= 0 && index < d->skin.sections().size())
