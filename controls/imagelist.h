@@ -45,10 +45,20 @@ public:
     QImage cell(int index) const;
 
 private:
+    // What the worker hands over: the pictures and their cells at the size they were made for.
+    struct Decoded
+    {
+        QList<QImage> pictures;
+        QList<QImage> cells;
+        QSize cellSize;
+    };
+
+    void takeDecoded() const;
+
     QSize m_cellSize { 16, 16 };
     ImageFormat m_format = Bitmap;
     QStringList m_items;
-    mutable std::future<QList<QImage>> m_decoding;
+    mutable std::future<Decoded> m_decoding;
     mutable QList<QImage> m_pictures;
     mutable QList<QImage> m_cells;
 };
