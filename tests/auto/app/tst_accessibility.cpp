@@ -56,13 +56,25 @@ private Q_SLOTS:
     {
         const QStringList kinds = { u"Controls::SpeedButton"_s, u"Controls::Button"_s,
             u"Controls::CheckBox"_s, u"Controls::RadioButton"_s, u"Controls::Label"_s,
-            u"Controls::SkinnedEdit"_s, u"Controls::ComboEdit"_s, u"Controls::SpinEdit"_s };
-        for (const Node &node : m_nodes) {
-            QObject *object = m_form->findChild<QObject *>(node.object);
-            if (!object || !kinds.contains(QLatin1String(object->metaObject()->className()))
-                || node.state.invisible)
-                continue;
-            QVERIFY2(!node.name.isEmpty(), qPrintable(node.object + u" has no name\n"_s + m_dump));
+            u"Controls::SkinnedEdit"_s, u"Controls::ComboEdit"_s, u"Controls::SpinEdit"_s,
+            u"Controls::CurrencyEdit"_s, u"Controls::TitleItem"_s, u"Controls::MonthCalendar"_s,
+            u"Controls::EditButton"_s, u"Controls::ScrollButton"_s };
+        // Each screen in turn, the accordion's picture open so its scroll bars show.
+        m_form->ui.sFrameBar1->setAnimation(false);
+        m_form->ui.sFrameBar1->open(1, false);
+        for (int page = 0; page < m_form->ui.sPageControl1->pageCount(); ++page) {
+            m_form->ui.sPageControl1->selectPage(page);
+            QList<Node> nodes;
+            QStringList lines;
+            walk(QAccessible::queryAccessibleInterface(m_form.get()), 0, nodes, lines);
+            for (const Node &node : nodes) {
+                QObject *object = m_form->findChild<QObject *>(node.object);
+                if (!object || !kinds.contains(QLatin1String(object->metaObject()->className()))
+                    || node.state.invisible)
+                    continue;
+                QVERIFY2(!node.name.isEmpty(),
+                    qPrintable(node.object + u" has no name\n"_s + lines.join(u'\n')));
+            }
         }
     }
 
