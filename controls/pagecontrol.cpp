@@ -306,8 +306,12 @@ QRect PageControl::tabReach(const QRect &rect)
 
 void PageControl::paintContent(QPainter &painter, Skin::State) const
 {
-    m_rendering = static_cast<const QImage *>(painter.device());
-    drawTabs(painter, rect(), true);
+    // Painted into the cache picture when skinned; straight onto the control when the style draws.
+    QPaintDevice *device = painter.device();
+    m_rendering = device && device->devType() == QInternal::Image
+        ? static_cast<const QImage *>(device)
+        : nullptr;
+    drawTabs(painter, rect(), m_rendering != nullptr);
     m_rendering = nullptr;
 }
 
