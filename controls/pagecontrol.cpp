@@ -311,11 +311,11 @@ void PageControl::paintContent(QPainter &painter, Skin::State) const
     m_rendering = device && device->devType() == QInternal::Image
         ? static_cast<const QImage *>(device)
         : nullptr;
-    drawTabs(painter, rect(), m_rendering != nullptr);
+    drawTabs(painter, rect(), true);
     m_rendering = nullptr;
 }
 
-void PageControl::drawTabs(QPainter &painter, const QRect &area, bool onCache) const
+void PageControl::drawTabs(QPainter &painter, const QRect &area, bool whole) const
 {
     const QList<PageTab> shown = tabs();
     const int active = activePageIndex();
@@ -325,7 +325,7 @@ void PageControl::drawTabs(QPainter &painter, const QRect &area, bool onCache) c
             order.append(i);
     }
     // On screen only the tabs whose look follows the pointer are drawn again.
-    for (qsizetype i = 0; i < shown.size() && onCache; ++i) {
+    for (qsizetype i = 0; i < shown.size() && whole; ++i) {
         if (shown.at(i).pageIndex == active)
             order.append(i);
     }
@@ -342,7 +342,7 @@ void PageControl::drawTabs(QPainter &painter, const QRect &area, bool onCache) c
             continue;
         painter.save();
         m_canvas = &painter;
-        m_canvasIsCache = onCache;
+        m_canvasIsCache = m_rendering != nullptr;
         Q_EMIT const_cast<PageControl *>(this)->drawTab(
             const_cast<PageControl *>(this), int(i), tab.rect, isActive);
         m_canvas = nullptr;
@@ -442,8 +442,8 @@ void PageControl::drawStyledTab(QPainter &painter, const PageTab &tab, bool acti
 void PageControl::paintEvent(QPaintEvent *event)
 {
     SkinnedWidget::paintEvent(event);
-    // Without a skin the tabs are drawn into the picture only: the style's shapes are not
-    // opaque, so drawing them again on screen would darken their edges.
+    // Without a skin paintContent() has drawn the tabs already: the style's shapes are not
+    // opaque, so drawing them a second time would darken their edges.
     if (!isSkinned() || !tracksPointer()
         || !event->rect().intersects(layout().tabStripRect().marginsAdded(tabOverhang)))
         return;
@@ -463,8 +463,6 @@ void PageControl::setHotTab(int tab)
             update(tabReach(shown.at(changed).rect));
     }
     m_hotTab = tab;
-    if (!isSkinned())
-        invalidatePicture();
 }
 
 void PageControl::mousePressEvent(QMouseEvent *event)

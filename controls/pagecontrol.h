@@ -132,9 +132,9 @@ private:
     bool tracksPointer() const;
     // The first widget of `page` that Tab reaches; nullptr for none.
     static QWidget *firstFocusStop(QWidget *page);
-    // Draws the tabs in `area` (inactive first, the active one last so its overhang stays on
-    // top), on the cache picture or on screen.
-    void drawTabs(QPainter &painter, const QRect &area, bool onCache) const;
+    // Draws the tabs in `area`: all of them for the whole look (inactive first, the active one
+    // last so its overhang stays on top), or only the ones the pointer lights, over it on screen.
+    void drawTabs(QPainter &painter, const QRect &area, bool whole) const;
     void drawDefaultTab(QPainter &painter, const PageTab &tab, bool active, bool hot) const;
     void drawStyledTab(QPainter &painter, const PageTab &tab, bool active, bool hot) const;
     // Where a tab's picture may reach: drawn tabs overhang their rectangle.

@@ -24,12 +24,12 @@ using namespace Qt::StringLiterals;
 using namespace Controls;
 
 // What one control shows and does with no skin active: where the style must have drawn its
-// frame or glyph once the window is shown, where a click goes (that place's centre unless
+// frame or glyph once the window is shown, where a click goes (the first place's centre unless
 // told) and what that click must have done.
 struct UnskinnedCase
 {
     SkinnedWidget *control = nullptr;
-    std::function<QRect()> drawn;
+    std::function<QList<QRect>()> drawn;
     std::function<bool()> acted;
     std::optional<QPoint> click;
 };
@@ -66,20 +66,20 @@ UnskinnedCase tst_Unskinned::build(const QString &kind, QWidget *window)
         button->setGeometry(10, 10, 80, 26);
         auto *spy = new QSignalSpy(button, &SkinnedButton::clicked);
         spy->setParent(button);
-        c = { button, [button] { return button->rect(); }, [spy] { return spy->count() == 1; },
-            {} };
+        c = { button, [button] { return QList { button->rect() }; },
+            [spy] { return spy->count() == 1; }, {} };
     } else if (kind == u"check box" || kind == u"radio button") {
         ToggleBox *box = kind == u"check box" ? static_cast<ToggleBox *>(new CheckBox(window))
                                               : new RadioButton(window);
         box->setCaption(u"Contain:"_s);
         box->setGeometry(10, 10, 120, 22);
-        c = { box, [box] { return box->skinOption(box->skinState()).glyphRect; },
+        c = { box, [box] { return QList { box->skinOption(box->skinState()).glyphRect }; },
             [box] { return box->isChecked(); }, {} };
     } else if (kind == u"edit") {
         auto *edit = new SkinnedEdit(window);
         edit->setGeometry(10, 10, 120, 22);
         // The frame: a band along the top edge, left of where the text starts.
-        c = { edit, [edit] { return QRect(0, 0, edit->width(), 2); },
+        c = { edit, [edit] { return QList { QRect(0, 0, edit->width(), 2) }; },
             [edit] { return edit->lineEdit()->hasFocus(); }, QPoint(1, 11) };
     } else if (kind == u"combo arrow") {
         auto *combo = new ComboEdit(window);
@@ -87,7 +87,8 @@ UnskinnedCase tst_Unskinned::build(const QString &kind, QWidget *window)
         auto *spy = new QSignalSpy(combo, &ComboEdit::buttonClicked);
         spy->setParent(combo);
         auto *arrow = combo->findChild<EditButton *>();
-        c = { arrow, [arrow] { return arrow->rect(); }, [spy] { return spy->count() == 1; }, {} };
+        c = { arrow, [arrow] { return QList { arrow->rect() }; },
+            [spy] { return spy->count() == 1; }, {} };
     } else {
         auto *pages = new PageControl(window);
         pages->setGeometry(10, 10, 300, 150);
@@ -102,7 +103,11 @@ UnskinnedCase tst_Unskinned::build(const QString &kind, QWidget *window)
         // A handler made for a skin's art draws nothing without one.
         if (kind.contains(u"owner"))
             pages->setOwnerDraw(true);
-        c = { pages, [pages] { return pages->tabs().at(1).rect; },
+        // The tab clicked, and the active one, drawn last over its neighbours.
+        c = { pages,
+            [pages] {
+                return QList { pages->tabs().at(1).rect, pages->tabs().at(0).rect };
+            },
             [pages] { return pages->activePageIndex() == 1; }, {} };
     }
     return c;
@@ -125,19 +130,23 @@ void tst_Unskinned::controlsDrawWhereTheyAreHit()
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     QVERIFY(!c.control->isSkinned());
-    const QRect drawn = c.drawn();
-    QVERIFY(!drawn.isEmpty());
-    const QImage picture = c.control->cachePicture();
+    const QList<QRect> drawn = c.drawn();
+    // What the window shows where the control is.
+    const QImage picture = window.grab(c.control->geometry()).toImage();
     const QRgb background = window.palette().window().color().rgb();
-    int marked = 0;
-    for (int y = drawn.top(); y <= drawn.bottom(); ++y) {
-        for (int x = drawn.left(); x <= drawn.right(); ++x)
-            marked += (picture.pixel(x, y) & 0xFFFFFF) != (background & 0xFFFFFF);
+    for (const QRect &place : drawn) {
+        QVERIFY(!place.isEmpty());
+        int marked = 0;
+        for (int y = place.top(); y <= place.bottom(); ++y) {
+            for (int x = place.left(); x <= place.right(); ++x)
+                marked += (picture.pixel(x, y) & 0xFFFFFF) != (background & 0xFFFFFF);
+        }
+        // More than a stray pixel: an outline at the least.
+        QVERIFY2(marked >= std::min(place.width(), place.height()),
+            qPrintable(
+                u"%1 of the %2 pixels drawn"_s.arg(marked).arg(place.width() * place.height())));
     }
-    // More than a stray pixel: an outline at the least.
-    QVERIFY2(marked >= std::min(drawn.width(), drawn.height()),
-        qPrintable(u"%1 of the %2 pixels drawn"_s.arg(marked).arg(drawn.width() * drawn.height())));
-    QTest::mouseClick(c.control, Qt::LeftButton, {}, c.click.value_or(drawn.center()));
+    QTest::mouseClick(c.control, Qt::LeftButton, {}, c.click.value_or(drawn.first().center()));
     QVERIFY(c.acted());
 }
 
@@ -152,13 +161,16 @@ void tst_Unskinned::scrollBarSliderIsDrawnWhereItIsHeld()
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     const QRect top = bar->partLayout().partRect(ScrollBarLayout::Slider);
-    const QImage atTop = bar->cachePicture().copy(top);
+    const auto shown = [&window, bar](const QRect &part) {
+        return window.grab(bar->geometry()).toImage().copy(part);
+    };
+    const QImage atTop = shown(top);
     bar->setValue(100);
     const QRect bottom = bar->partLayout().partRect(ScrollBarLayout::Slider);
     QVERIFY(!top.intersects(bottom));
     // The slider's place shows groove once the slider has left it, and the slider where it went.
-    QVERIFY(bar->cachePicture().copy(top) != atTop);
-    QCOMPARE(bar->cachePicture().copy(bottom), atTop);
+    QVERIFY(shown(top) != atTop);
+    QCOMPARE(shown(bottom), atTop);
     QTest::mousePress(bar, Qt::LeftButton, {}, bottom.center());
     QVERIFY(bar->isSliderDown());
     QTest::mouseRelease(bar, Qt::LeftButton, {}, bottom.center());
