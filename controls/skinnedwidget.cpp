@@ -331,8 +331,7 @@ void SkinnedWidget::paintEvent(QPaintEvent *event)
 {
     if (!isSkinned()) {
         // Without a skin the style draws the control on every paint, as Qt's own widgets are
-        // drawn, over whatever its parent painted.
-        setAttribute(Qt::WA_OpaquePaintEvent, false);
+        // drawn, over whatever its parent painted (lookChanged() made the parent paint it).
         m_cache = {};
         m_dirty = true;
         QPainter painter(this);

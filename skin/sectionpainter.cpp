@@ -137,12 +137,12 @@ void drawNineSlice(
     }
 }
 
-// Where a masked picture's corner lets the parent through (a button's rounding), the fill keeps
-// out too; else a hot or pressed button shows light corners.
-void cutCorners(QImage &fill, const QImage &shape, const QMargins &borders)
+// The corners of a masked picture's shape, everything else opaque; null when no corner lets the
+// parent through.
+QImage openCorners(const QImage &shape, const QMargins &borders)
 {
     if (shape.isNull())
-        return;
+        return {};
     const auto columns = spans(shape.width(), borders.left(), borders.right());
     const auto rows = spans(shape.height(), borders.top(), borders.bottom());
     QImage corners = shape;
@@ -158,7 +158,14 @@ void cutCorners(QImage &fill, const QImage &shape, const QMargins &borders)
                 open = true;
         }
     }
-    if (!open)
+    return open ? corners : QImage();
+}
+
+// Where a masked picture's corner lets the parent through (a button's rounding), the fill keeps
+// out too; else a hot or pressed button shows light corners.
+void keepOutOfCorners(QImage &fill, const QImage &corners, const QMargins &borders)
+{
+    if (corners.isNull())
         return;
     QImage keep(fill.size(), QImage::Format_ARGB32_Premultiplied);
     keep.fill(Qt::transparent);
@@ -196,6 +203,21 @@ struct SectionPainter::Private
             result = cutStatePicture(
                 skin.masterBitmap(), mask->rect, mask->states, mask->masked, picture);
         pictures.insert(key, result);
+        return result;
+    }
+
+    // The open corners of a masked state picture (openCorners()); null when it has none.
+    QImage statePictureCorners(int index, int picture)
+    {
+        const quint64 key = quint64(index) << 8 | quint64(picture);
+        if (auto found = corners.constFind(key); found != corners.constEnd())
+            return *found;
+        QImage result;
+        if (const auto &mask = skin.section(index).bordersMask; mask && mask->masked)
+            result = openCorners(
+                cutStateShape(skin.masterBitmap(), mask->rect, mask->states, true, picture),
+                mask->borders);
+        corners.insert(key, result);
         return result;
     }
 
@@ -277,6 +299,7 @@ struct SectionPainter::Private
     const SkinData &skin;
     QCache<quint64, Layer> layers;
     QHash<quint64, QImage> pictures;
+    QHash<quint64, QImage> corners;
     QHash<std::pair<QByteArray, int>, QImage> globalPictures;
     QString failure;
 };
@@ -347,12 +370,9 @@ QImage SectionPainter::layer(int index, int state, QSize size, bool filling)
         faded.setOpacity((100 - look.transparency) / 100.0);
         faded.drawImage(0, 0, d->fill(look, size, failure));
     }
-    if (filling && look.transparency < 100 && section.bordersMask && section.bordersMask->masked) {
-        const BordersMask &mask = *section.bordersMask;
-        cutCorners(result,
-            cutStateShape(d->skin.masterBitmap(), mask.rect, mask.states, true, picture),
-            mask.borders);
-    }
+    if (filling && look.transparency < 100 && section.bordersMask)
+        keepOutOfCorners(
+            result, d->statePictureCorners(index, picture), section.bordersMask->borders);
     QPainter painter(&result);
     const QImage statePicture = d->statePicture(index, picture);
     if (!statePicture.isNull())
