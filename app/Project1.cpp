@@ -1,6 +1,7 @@
 #include "app/Unit1.h"
 #include "app/commandline.h"
 #include "app/environment.h"
+#include "app/skinfileloader.h"
 #include "app/skinwatcher.h"
 #include "app/startup.h"
 #include "app/startupwarmup.h"
@@ -40,9 +41,7 @@ int main(int argc, char *argv[])
     std::unique_ptr<App::SkinWatcher> watcher;
     if (!options.skinFile.isEmpty()) {
         Controls::SkinManager *manager = frmStart.ui.sSkinManager1;
-        if (!manager->activateFile(options.skinFile))
-            std::fprintf(
-                stderr, "tamo: %s (the internal skin is used)\n", qPrintable(manager->lastError()));
+        App::loadSkinFile(manager, options.skinFile, App::RefusedSkin::InternalSkinIsUsed);
         if (options.watch)
             watcher = std::make_unique<App::SkinWatcher>(manager, options.skinFile);
     }

@@ -1,10 +1,10 @@
 #include "app/skinwatcher.h"
 
+#include "app/skinfileloader.h"
+
 #include "controls/skinmanager.h"
 
 #include <QFileInfo>
-
-#include <cstdio>
 
 namespace App {
 
@@ -42,12 +42,8 @@ void SkinWatcher::watch()
 void SkinWatcher::reload()
 {
     watch();
-    QString error;
-    if (!m_manager->activateFile(m_path)) {
-        error = m_manager->lastError();
-        std::fprintf(stderr, "tamo: %s (the last good skin stays)\n", qPrintable(error));
-    }
-    Q_EMIT reloaded(error);
+    const bool loaded = loadSkinFile(m_manager, m_path, RefusedSkin::LastGoodSkinStays);
+    Q_EMIT reloaded(loaded ? QString() : m_manager->lastError());
 }
 
 } // namespace App

@@ -5,6 +5,8 @@
 #include <QEvent>
 #include <QScreen>
 
+#include <algorithm>
+
 namespace Controls {
 
 Form::Form(QWidget *parent)
@@ -89,9 +91,11 @@ void Form::showEvent(QShowEvent *event)
     if (m_centerOnScreen && !m_centred) {
         m_centred = true;
         if (const QScreen *s = screen()) {
+            const QRect available = s->availableGeometry();
             QRect frame(QPoint(), size());
-            frame.moveCenter(s->availableGeometry().center());
-            move(frame.topLeft());
+            frame.moveCenter(available.center());
+            // On a screen smaller than the window its title bar stays on screen, to be moved by.
+            move(std::max(frame.left(), available.left()), std::max(frame.top(), available.top()));
         }
     }
     QWidget::showEvent(event);

@@ -21,10 +21,12 @@ constexpr int lineStep = 16;
 
 ScrollBox::ScrollBox(QWidget *parent)
     : SkinnedWidget(parent)
-    , m_horizontal(new ScrollBar(Qt::Horizontal, this))
-    , m_vertical(new ScrollBar(Qt::Vertical, this))
-    , m_corner(new ScrollCorner(this))
 {
+    m_horizontal = new ScrollBar(Qt::Horizontal, this);
+    m_vertical = new ScrollBar(Qt::Vertical, this);
+    m_corner = new ScrollCorner(this);
+    // Only now are the parts known apart from the contents.
+    m_watchingChildren = true;
     m_corner->hide();
     for (ScrollBar *bar : { m_horizontal, m_vertical }) {
         bar->hide();
@@ -216,7 +218,7 @@ bool ScrollBox::eventFilter(QObject *watched, QEvent *event)
 void ScrollBox::childEvent(QChildEvent *event)
 {
     SkinnedWidget::childEvent(event);
-    if (event->added())
+    if (event->added() && m_watchingChildren)
         event->child()->installEventFilter(this);
     if (event->polished() || event->removed())
         updateScrollBars();

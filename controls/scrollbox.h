@@ -70,8 +70,9 @@ protected:
 private:
     void place();
 
-    // Set before the bars are made: making them already sends their events through the filter.
+    // Set before the bars are made: making them already sends them events.
     bool m_horizontalEnabled = true;
+    bool m_watchingChildren = false;
     bool m_updating = false;
     int m_borderWidth = 0;
     QPoint m_scroll;

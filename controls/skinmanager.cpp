@@ -6,6 +6,7 @@
 #include "skin/sectionpainter.h"
 #include "skin/skindata.h"
 #include "skin/skinfile.h"
+#include "skin/skinverifier.h"
 
 #include <QPointer>
 
@@ -73,11 +74,13 @@ void SkinManager::reportPaintFailure(const QString &section, const QString &fail
     if (m_reportedFailures.contains(line))
         return;
     m_reportedFailures.insert(line);
-    qCWarning(lcSkin).noquote() << "cannot draw" << line;
+    const QString source = m_activeFile.isEmpty() ? m_activeName : m_activeFile;
+    qCWarning(lcSkin).noquote() << source + QStringLiteral(": cannot draw") << line;
 }
 
-bool SkinManager::activateFile(const QString &path)
+bool SkinManager::activateFile(const QString &path, const Skin::SectionDemands &demands)
 {
+    m_lastWarnings.clear();
     auto bytes = Skin::readContainerFile(path);
     auto read = bytes ? Skin::SkinData::fromContainerBytes(*bytes)
                       : Skin::Result<Skin::SkinData>(Skin::Error { bytes.error() });
@@ -85,6 +88,13 @@ bool SkinManager::activateFile(const QString &path)
         m_lastError = bytes ? QStringLiteral("%1: %2").arg(path, read.error()) : read.error();
         return false;
     }
+    const QList<Skin::SkinProblem> problems = Skin::verifySkin(*read, demands);
+    if (const Skin::SkinProblem *refusal = Skin::firstRefusal(problems)) {
+        m_lastError = QStringLiteral("%1: %2").arg(path, refusal->message);
+        return false;
+    }
+    for (const Skin::SkinProblem &problem : problems)
+        m_lastWarnings.append(problem.message);
     install(std::make_unique<Skin::SkinData>(std::move(read).value()));
     m_activeName.clear();
     m_activeFile = path;

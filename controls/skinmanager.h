@@ -13,6 +13,7 @@
 namespace Skin {
 class SkinData;
 class SectionPainter;
+struct SectionDemands;
 } // namespace Skin
 
 namespace Controls {
@@ -58,9 +59,11 @@ public:
     /// Replaces the internal skins; activates the one `skinName` names.
     void setInternalSkins(const QList<InternalSkin> &skins);
 
-    /// Activates the packed skin in the file at `path` in place of the active one; false when it
-    /// cannot be read or is no valid skin: then the active skin stays and lastError() says why.
-    bool activateFile(const QString &path);
+    /// Activates the packed skin in the file at `path` in place of the active one, checked as
+    /// `skintool verify` checks it against `demands`. False when it cannot be read or a fault
+    /// makes it unusable: then the active skin stays and lastError() names the file and the first
+    /// fault. Faults that only leave parts undrawn are kept in lastWarnings().
+    bool activateFile(const QString &path, const Skin::SectionDemands &demands);
     /// The file the active skin came from; empty for an internal skin.
     QString activeFile() const { return m_activeFile; }
 
@@ -72,7 +75,10 @@ public:
     Skin::SectionPainter *painter() const { return m_painter.get(); }
     /// Why the last activation failed; empty after a success.
     QString lastError() const { return m_lastError; }
-    /// Warns once, in the "tamo.skin" log, that `section` could not be drawn as the skin asks.
+    /// What the skin the last activateFile() took leaves undrawn, one fault a line.
+    QStringList lastWarnings() const { return m_lastWarnings; }
+    /// Warns once, in the "tamo.skin" log and naming the skin, that `section` could not be drawn
+    /// as the skin asks.
     void reportPaintFailure(const QString &section, const QString &failure);
 
     QString skinDirectory() const { return m_skinDirectory; }
@@ -119,6 +125,7 @@ private:
     std::unique_ptr<Skin::SkinData> m_skin;
     std::unique_ptr<Skin::SectionPainter> m_painter;
     QString m_lastError;
+    QStringList m_lastWarnings;
     QSet<QString> m_reportedFailures;
     QString m_skinDirectory;
     QString m_skinInfo;

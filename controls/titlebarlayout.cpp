@@ -9,16 +9,25 @@ TitleBarLayout::TitleBarLayout(
     : m_bar(bar)
     , m_placement(placement)
 {
-    int right = bar.right() + 1 - placement.right;
+    // Whatever the skin's placement says, every button stays in the bar, where it can be
+    // clicked, and neighbours overlap by a few pixels at most.
+    m_placement.left = std::clamp(placement.left, 0, bar.width() / 4);
+    m_placement.right = std::clamp(placement.right, 0, bar.width() / 4);
+    m_placement.top = std::clamp(placement.top, 0, bar.height());
+    m_placement.space = std::clamp(placement.space, -maxOverlap, bar.width() / 8);
+    int right = bar.right() + 1 - m_placement.right;
     for (const auto &[button, size] : buttons) {
-        int top = bar.top() + placement.top;
-        if (placement.align == Centre)
+        int top = bar.top() + m_placement.top;
+        if (m_placement.align == Centre)
             top = bar.top() + (bar.height() - size.height()) / 2;
-        else if (placement.align == Bottom)
-            top = bar.bottom() + 1 - size.height() - placement.top;
+        else if (m_placement.align == Bottom)
+            top = bar.bottom() + 1 - size.height() - m_placement.top;
+        top = std::clamp(top, bar.top(), std::max(bar.top(), bar.bottom() + 1 - size.height()));
         const QRect rect(right - size.width(), top, size.width(), size.height());
+        if (rect.left() < bar.left())
+            break;
         m_buttons.append({ button, rect });
-        right = rect.left() - placement.space;
+        right = rect.left() - m_placement.space;
     }
 }
 

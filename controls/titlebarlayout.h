@@ -22,7 +22,11 @@ public:
         VerticalAlign align = Centre;
     };
 
-    /// Lays out `buttons` (rightmost first, with their picture sizes) in a bar `bar`.
+    /// How far neighbouring buttons may overlap, whatever the skin's spacing says.
+    static constexpr int maxOverlap = 4;
+
+    /// Lays out `buttons` (rightmost first, with their picture sizes) in a bar `bar`; the
+    /// placement is brought inside the bar, and a button that finds no room there is left out.
     TitleBarLayout(const QRect &bar, const QList<std::pair<Button, QSize>> &buttons,
         const Placement &placement);
 

@@ -1,6 +1,7 @@
 #include "windowskinprovider.h"
 
 #include "form.h"
+#include "plaintitlebutton.h"
 #include "screensnap.h"
 #include "skinmanager.h"
 
@@ -20,6 +21,29 @@ namespace Controls {
 namespace {
 
 constexpr int fallbackTitleHeight = 24;
+// A skin draws the frame; it does not size the window. Frame widths and the title bar's height
+// are kept within these, and caption-button pictures larger than these are not the skin's
+// buttons but a fault of it: plain buttons are drawn instead.
+constexpr int maxBorder = 16;
+constexpr int minTitleHeight = 18;
+constexpr int maxTitleHeight = 48;
+constexpr int maxButtonWidth = 64;
+constexpr int maxGlowSide = 128;
+
+QMargins boundedBorders(const QMargins &borders)
+{
+    const auto bound = [](int width) { return std::clamp(width, 0, maxBorder); };
+    return { bound(borders.left()), bound(borders.top()), bound(borders.right()),
+        bound(borders.bottom()) };
+}
+
+bool fitsTitleBar(const std::array<QImage, 3> &pictures, int titleHeight)
+{
+    return std::all_of(pictures.cbegin(), pictures.cend(), [titleHeight](const QImage &picture) {
+        return !picture.isNull() && picture.width() <= maxButtonWidth
+            && picture.height() <= titleHeight;
+    });
+}
 
 // GLOBALINFO key prefix of each big title-bar button.
 QByteArray buttonKey(TitleBarLayout::Button button)
@@ -133,6 +157,7 @@ void WindowSkinProvider::updateSkin()
         return;
     }
     QMargins borders;
+    m_captionColor = m_form->palette().windowText().color();
     const int formIndex = skin->indexOf(m_section.toLatin1());
     if (formIndex >= 0) {
         const Skin::SkinSection &form = skin->section(formIndex);
@@ -140,12 +165,14 @@ void WindowSkinProvider::updateSkin()
             borders = form.bordersMask->borders;
         m_captionColor = QColor::fromRgb(form.normal.fontColor);
     }
+    borders = boundedBorders(borders);
     m_titleHeight = fallbackTitleHeight;
     const int titleIndex = skin->indexOf(m_titleSection.toLatin1());
     if (titleIndex >= 0) {
         const Skin::SkinSection &title = skin->section(titleIndex);
         if (title.bordersMask)
-            m_titleHeight = title.bordersMask->stateSize().height();
+            m_titleHeight = std::clamp(
+                title.bordersMask->stateSize().height(), minTitleHeight, maxTitleHeight);
         if (title.options.find("FONTCOLOR"))
             m_captionColor = QColor::fromRgb(title.normal.fontColor);
     }
@@ -158,12 +185,19 @@ void WindowSkinProvider::updateSkin()
     for (const auto button :
         { TitleBarLayout::Close, TitleBarLayout::Maximize, TitleBarLayout::Minimize }) {
         const QByteArray key = buttonKey(button);
+        TitleButton &pictures = m_buttons[button];
         for (int state = 0; state < 3; ++state)
-            m_buttons[button].pictures[state] = m_manager->painter()->globalPicture(key, state);
+            pictures.pictures[state] = m_manager->painter()->globalPicture(key, state);
+        if (!fitsTitleBar(pictures.pictures, m_titleHeight)) {
+            pictures.pictures = plainTitleButton(button, m_captionColor);
+            continue;
+        }
         if (globalNumber(*skin, key + "GLOW", 0) == 1) {
             const auto glow = Skin::parseEntryReference(skin->globalInfo().value(key + "GLOW0"));
             if (glow)
-                m_buttons[button].glow = skin->picture(glow->name);
+                pictures.glow = skin->picture(glow->name);
+            if (pictures.glow.width() > maxGlowSide || pictures.glow.height() > maxGlowSide)
+                pictures.glow = {};
         }
     }
     m_form->setFrameMargins(
@@ -264,11 +298,8 @@ void WindowSkinProvider::paintForm(QPaintEvent *event)
             continue;
         const TitleButton &pictures = m_buttons[button];
         const Skin::State state = buttonState(button);
-        if (state != Skin::State::Normal && !pictures.glow.isNull()) {
-            QRect glow(QPoint(), pictures.glow.size());
-            glow.moveCenter(rect.center());
-            p.drawImage(glow.topLeft(), pictures.glow);
-        }
+        if (state != Skin::State::Normal && !pictures.glow.isNull())
+            p.drawImage(glowRect(button, rect).topLeft(), pictures.glow);
         p.drawImage(rect.topLeft(), pictures.pictures[int(state)]);
     }
 }
@@ -358,10 +389,21 @@ void WindowSkinProvider::changeButtons(const std::function<void()> &change)
     change();
     const TitleBarLayout layout = titleBarLayout();
     for (const auto button : all) {
-        // The margin takes in the glow around the button.
-        if (m_titleButtons.state(button) != before[button])
-            m_form->update(layout.buttonRect(button).adjusted(-12, -12, 12, 12));
+        if (m_titleButtons.state(button) != before[button]) {
+            const QRect rect = layout.buttonRect(button);
+            m_form->update(rect | glowRect(button, rect));
+        }
     }
+}
+
+QRect WindowSkinProvider::glowRect(TitleBarLayout::Button button, const QRect &buttonRect) const
+{
+    const QImage &glow = m_buttons[button].glow;
+    if (glow.isNull())
+        return {};
+    QRect rect(QPoint(), glow.size());
+    rect.moveCenter(buttonRect.center());
+    return rect;
 }
 
 void WindowSkinProvider::moveWindowTo(QPoint topLeft)

@@ -94,6 +94,8 @@ private:
     void endMove();
     // Runs `change` on the title-bar buttons and repaints those whose state it changed.
     void changeButtons(const std::function<void()> &change);
+    // Where `button`'s glow goes around it; empty when it has none.
+    QRect glowRect(TitleBarLayout::Button button, const QRect &buttonRect) const;
     void moveWindowTo(QPoint topLeft);
 
     Form *m_form = nullptr;

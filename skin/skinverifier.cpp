@@ -5,6 +5,8 @@
 
 #include <QHash>
 
+#include <algorithm>
+
 namespace Skin {
 
 namespace {
@@ -24,7 +26,7 @@ public:
     void section(const OptionsSection &section)
     {
         for (const OptionsKey &key : section.keys) {
-            const QString place = QStringLiteral("[%1] %2 (line %3)")
+            const QString place = QStringLiteral("section [%1], key %2, line %3")
                                       .arg(QString::fromLatin1(section.name),
                                           QString::fromLatin1(key.key), number(key.line));
             if (key.value.startsWith('@'))
@@ -39,21 +41,55 @@ public:
         }
     }
 
-    void required(const QList<QByteArray> &names)
+    // Transparency in a master is magenta; a grey-scale or re-coloured master has none left.
+    void masterTransparency()
+    {
+        const QImage &master = m_skin.masterBitmap();
+        for (int y = 0; y < master.height(); ++y) {
+            const auto *line = reinterpret_cast<const QRgb *>(master.constScanLine(y));
+            for (int x = 0; x < master.width(); ++x) {
+                if ((line[x] & 0xFFFFFF) == 0xFF00FF)
+                    return;
+            }
+        }
+        m_problems.append({ SkinProblem::Warning,
+            QStringLiteral("master bitmap \"%1\" has no magenta pixel, so no picture cut from it "
+                           "has a transparent part")
+                .arg(QString::fromLatin1(m_skin.globalInfo().value("MASTERBITMAP"))) });
+    }
+
+    void demanded(const QList<QByteArray> &names, SkinProblem::Severity severity)
     {
         for (const QByteArray &name : names) {
             if (m_skin.indexOf(name) < 0)
-                m_problems.append(
-                    QStringLiteral("section [%1] is missing").arg(QString::fromLatin1(name)));
+                m_problems.append({ severity,
+                    QStringLiteral("section [%1] is missing").arg(QString::fromLatin1(name)) });
         }
     }
 
-    QStringList problems() const { return m_problems; }
+    void globalPictures(const QList<QByteArray> &keys)
+    {
+        for (const QByteArray &key : keys) {
+            if (!m_skin.globalInfo().find(key))
+                m_problems.append({ SkinProblem::Warning,
+                    QStringLiteral("section [GLOBALINFO], key %1 is missing")
+                        .arg(QString::fromLatin1(key)) });
+        }
+    }
+
+    QList<SkinProblem> problems() const { return m_problems; }
 
 private:
+    // A wrong rectangle cuts the wrong pixels out of the master wherever the section is drawn.
     void problem(const QString &place, const QString &what)
     {
-        m_problems.append(place + QStringLiteral(": ") + what);
+        m_problems.append({ SkinProblem::Refusal, place + QStringLiteral(": ") + what });
+    }
+
+    // A missing picture leaves only the section that names it without that picture.
+    void warning(const QString &place, const QString &what)
+    {
+        m_problems.append({ SkinProblem::Warning, place + QStringLiteral(": ") + what });
     }
 
     bool inside(const QString &place, const QRect &rect)
@@ -127,24 +163,34 @@ private:
             verdict = m_verdicts.insert(key, failure);
         }
         if (!verdict->isEmpty())
-            problem(place, *verdict);
+            warning(place, *verdict);
     }
 
     const SkinData &m_skin;
-    QStringList m_problems;
+    QList<SkinProblem> m_problems;
     QHash<QByteArray, QString> m_verdicts;
 };
 
 } // namespace
 
-QStringList verifySkin(const SkinData &skin, const QList<QByteArray> &requiredSections)
+QList<SkinProblem> verifySkin(const SkinData &skin, const SectionDemands &demands)
 {
     Verifier verifier(skin);
+    verifier.masterTransparency();
     verifier.section(skin.globalInfo());
     for (const SkinSection &section : skin.sections())
         verifier.section(section.options);
-    verifier.required(requiredSections);
+    verifier.demanded(demands.required, SkinProblem::Refusal);
+    verifier.demanded(demands.optional, SkinProblem::Warning);
+    verifier.globalPictures(demands.globalPictures);
     return verifier.problems();
+}
+
+const SkinProblem *firstRefusal(const QList<SkinProblem> &problems)
+{
+    const auto found = std::find_if(problems.cbegin(), problems.cend(),
+        [](const SkinProblem &problem) { return problem.severity == SkinProblem::Refusal; });
+    return found == problems.cend() ? nullptr : &*found;
 }
 
 } // namespace Skin

@@ -2,7 +2,7 @@
 # Installs what building, running and testing tamo needs on Debian 12; run as root.
 set -e
 packages="cmake g++ make clang libclang-rt-14-dev qt6-base-dev qt6-base-dev-tools libgl-dev
-zlib1g-dev libjpeg62-turbo-dev libfontconfig-dev imagemagick libbenchmark-dev fonts-liberation2 xvfb xauth xdotool x11-utils
+valgrind zlib1g-dev libjpeg62-turbo-dev libfontconfig-dev imagemagick libbenchmark-dev fonts-liberation2 xvfb xauth xdotool x11-utils
 desktop-file-utils appstream dpkg-dev file python3"
 missing=""
 for p in $packages; do

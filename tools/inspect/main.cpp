@@ -5,6 +5,7 @@
 #include "app/Unit1.h"
 #include "app/environment.h"
 #include "app/firstframe.h"
+#include "app/skinfileloader.h"
 #include "app/startup.h"
 #include "app/startupwarmup.h"
 
@@ -21,8 +22,8 @@
 
 namespace {
 
-constexpr char usage[] = "usage: tamo-inspect [--unskinned] [--do ACTION]... [--dump FILE|-] "
-                         "[--shot FILE.png]\n"
+constexpr char usage[] = "usage: tamo-inspect [--unskinned | --skin FILE] [--do ACTION]... "
+                         "[--dump FILE|-] [--shot FILE.png]\n"
                          "ACTION:  click:NAME  click:NAME@X,Y  hover:NAME@X,Y  wait:MS  "
                          "type:NAME:TEXT  shot:FILE.png\n";
 
@@ -31,6 +32,7 @@ struct Options
     QList<Inspect::Action> actions;
     QString dump;
     QString shot;
+    QString skinFile;
     bool unskinned = false;
 };
 
@@ -61,10 +63,14 @@ std::variant<Options, QString> parseArguments(const QStringList &args)
             options.dump = value;
         } else if (arg == QLatin1String("--shot")) {
             options.shot = value;
+        } else if (arg == QLatin1String("--skin")) {
+            options.skinFile = value;
         } else {
             return QStringLiteral("unknown argument \"%1\"").arg(arg);
         }
     }
+    if (options.unskinned && !options.skinFile.isEmpty())
+        return QStringLiteral("--unskinned and --skin exclude each other");
     return options;
 }
 
@@ -160,6 +166,9 @@ int main(int argc, char *argv[])
 
     TfrmStart frmStart(
         nullptr, options.unskinned ? TfrmStart::Look::Unskinned : TfrmStart::Look::Skinned);
+    if (!options.skinFile.isEmpty())
+        App::loadSkinFile(
+            frmStart.ui.sSkinManager1, options.skinFile, App::RefusedSkin::InternalSkinIsUsed);
     App::FirstFrame firstFrame(&frmStart);
     QEventLoop waiting;
     QObject::connect(&firstFrame, &App::FirstFrame::painted, &waiting, &QEventLoop::quit);

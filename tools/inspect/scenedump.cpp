@@ -5,6 +5,7 @@
 #include "controls/form.h"
 #include "controls/formclient.h"
 #include "controls/skinnedwidget.h"
+#include "controls/windowskinprovider.h"
 
 #include <QJsonArray>
 #include <QScreen>
@@ -101,6 +102,36 @@ void collect(const QObject *object, const QWidget *window, QJsonArray &objects)
     }
 }
 
+// The minimise, maximise and close buttons the skin provider draws, in window coordinates;
+// none while the window system draws the frame.
+QJsonArray captionButtons(const QWidget *window)
+{
+    QJsonArray buttons;
+    const auto *provider = Controls::WindowSkinProvider::of(window);
+    const auto *form = qobject_cast<const Controls::Form *>(window);
+    if (!provider || !form || !form->hasSkinnedFrame())
+        return buttons;
+    const Controls::TitleBarLayout layout = provider->titleBarLayout();
+    const std::pair<Controls::TitleBarLayout::Button, const char *> kinds[] = {
+        { Controls::TitleBarLayout::Minimize, "minimize" },
+        { Controls::TitleBarLayout::Maximize, "maximize" },
+        { Controls::TitleBarLayout::Close, "close" },
+    };
+    for (const auto &[button, kind] : kinds) {
+        const QRect rect = layout.buttonRect(button);
+        if (rect.isEmpty())
+            continue;
+        buttons.append(QJsonObject {
+            { QStringLiteral("kind"), QLatin1String(kind) },
+            { QStringLiteral("x"), rect.x() },
+            { QStringLiteral("y"), rect.y() },
+            { QStringLiteral("width"), rect.width() },
+            { QStringLiteral("height"), rect.height() },
+        });
+    }
+    return buttons;
+}
+
 QJsonObject windowEntry(const QWidget *window)
 {
     const auto *form = qobject_cast<const Controls::Form *>(window);
@@ -125,6 +156,7 @@ QJsonObject windowEntry(const QWidget *window)
         { QStringLiteral("resizable"), window->minimumSize() != window->maximumSize() },
         { QStringLiteral("minimizeButton"), flags.testFlag(Qt::WindowMinimizeButtonHint) },
         { QStringLiteral("maximizeButton"), flags.testFlag(Qt::WindowMaximizeButtonHint) },
+        { QStringLiteral("captionButtons"), captionButtons(window) },
     };
 }
 

@@ -2,6 +2,7 @@
 
 #include "skin/limits.h"
 #include "skin/packedcontainer.h"
+#include "skin/programsections.h"
 #include "skin/skindata.h"
 #include "skin/skinfile.h"
 #include "skin/skinverifier.h"
@@ -14,33 +15,6 @@
 #include <cstdio>
 
 namespace {
-
-// The sections that tamo's layouts and code name; a skin without one of them cannot dress it.
-const QList<QByteArray> programSections = {
-    "FORM",
-    "FORMTITLE",
-    "TOOLBAR",
-    "TOOLBUTTON",
-    "CHECKBOX",
-    "PANEL",
-    "PANEL_HEADER",
-    "BARPANEL",
-    "BARTITLE",
-    "HEADER_TOP",
-    "HEADER_MIDDLE",
-    "HEADER_BOTTOM",
-    "EDIT",
-    "SPEEDBUTTON_SMALL",
-    "BUTTON",
-    "BUTTON_GREEN",
-    "BUTTON_RED",
-    "PAGEL",
-    "TABL",
-    "TABBOTTOM",
-    "TABR",
-    "PROGRESSH",
-    "ICOLINE",
-};
 
 constexpr char orderFileName[] = "ORDER";
 
@@ -182,15 +156,25 @@ int verify(const QString &path)
     auto skin = readSkin(path);
     if (!skin)
         return fail(skin.error());
-    const QStringList problems = Skin::verifySkin(*skin, programSections);
-    for (const QString &problem : problems)
-        std::fprintf(stderr, "%s: %s\n", qPrintable(path), qPrintable(problem));
-    if (!problems.isEmpty())
+    // The same checks and messages as tamo's own when it is given the file.
+    const QList<Skin::SkinProblem> problems = Skin::verifySkin(*skin, Skin::programSections());
+    qsizetype refusals = 0;
+    for (const Skin::SkinProblem &problem : problems) {
+        const bool refused = problem.severity == Skin::SkinProblem::Refusal;
+        refusals += refused ? 1 : 0;
+        std::fprintf(stderr, "%s: %s%s\n", qPrintable(path),
+            refused ? "" : "warning: ", qPrintable(problem.message));
+    }
+    if (refusals > 0)
         return fail(
-            QStringLiteral("%1 problem(s) in %2").arg(QString::number(problems.size()), path));
-    print(QStringLiteral("%1: %2 entries, %3 sections, no problems")
+            QStringLiteral("%1 cannot be used: %2 fault(s), %3 warning(s)")
+                .arg(path, QString::number(refusals), QString::number(problems.size() - refusals)));
+    print(QStringLiteral("%1: %2 entries, %3 sections, %4")
               .arg(path, QString::number(skin->container().entries().size()),
-                  QString::number(skin->sections().size())));
+                  QString::number(skin->sections().size()),
+                  problems.isEmpty() ? QStringLiteral("no problems")
+                                     : QStringLiteral("%1 warning(s): parts are left undrawn")
+                                           .arg(QString::number(problems.size()))));
     return 0;
 }
 

@@ -110,8 +110,13 @@ void tst_FrmStart::windowSettings()
     QVERIFY(!m_form->windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
     QCOMPARE(m_form->color(), QColor(0x34, 0xA2, 0xEB));
     QCOMPARE(QFontInfo(m_form->font()).pixelSize(), 13);
-    const QPoint screenCentre = m_form->screen()->availableGeometry().center();
-    QVERIFY((m_form->frameGeometry().center() - screenCentre).manhattanLength() <= 2);
+    // Centred, but on a screen smaller than the window its title bar stays on screen.
+    const QRect available = m_form->screen()->availableGeometry();
+    QRect centred(QPoint(), m_form->frameGeometry().size());
+    centred.moveCenter(available.center());
+    const QPoint expected(
+        std::max(centred.left(), available.left()), std::max(centred.top(), available.top()));
+    QVERIFY((m_form->frameGeometry().topLeft() - expected).manhattanLength() <= 2);
 }
 
 void tst_FrmStart::components()

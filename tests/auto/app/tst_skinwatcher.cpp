@@ -1,8 +1,11 @@
-#include "../controls/testskin.h"
+#include "korvanelvariant.h"
 
 #include "app/skinwatcher.h"
 
+#include "controls/skinmanager.h"
+
 #include "skin/skindata.h"
+#include "skin/skinverifier.h"
 
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -12,23 +15,20 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// The test skin with TOOLBAR in another colour, so a reload shows.
+// The internal skin with TOOLBAR in another colour, so a reload shows.
 QByteArray recoloured(int color)
 {
-    QByteArray options = TestSkin::options();
-    options.replace("COLOR=32896", "COLOR=" + QByteArray::number(color));
-    return Skin::writePackedContainer(
-        { { "Options.dat", options },
-            { "Master copy.bmp", Skin::encodeBmpCore(TestSkin::master()) } })
-        .value();
+    return KorvanelVariant::options(
+        "^COLOR=8667136", QByteArray("COLOR=" + QByteArray::number(color)).constData());
 }
 
-bool write(const QString &path, const QByteArray &bytes)
+void activateInternal(Controls::SkinManager &manager)
 {
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly | QIODevice::Truncate)
-        && file.write(bytes) == bytes.size();
+    manager.setSkinName(u"Korvanel (internal)"_s);
+    manager.setInternalSkins(App::internalSkins());
 }
+
+const QRgb internalToolbarColor = 0xFF004084; // COLOR=8667136
 
 QRgb toolbarColor(const Controls::SkinManager &manager)
 {
@@ -63,38 +63,38 @@ private Q_SLOTS:
         QTemporaryDir dir;
         const QString path = dir.filePath(u"store.skin"_s);
         if (!bytes.isEmpty())
-            QVERIFY(write(path, bytes));
+            QVERIFY(KorvanelVariant::write(path, bytes));
         Controls::SkinManager manager;
-        TestSkin::activate(manager);
-        QCOMPARE(manager.activateFile(path), activates);
+        activateInternal(manager);
+        QCOMPARE(manager.activateFile(path, {}), activates);
         QVERIFY2(manager.lastError().contains(error), qPrintable(manager.lastError()));
         // A file that fails leaves the internal skin on.
         QCOMPARE(manager.activeFile(), activates ? path : QString());
-        QCOMPARE(toolbarColor(manager), activates ? 0xFFFF0000 : TestSkin::toolbarColor);
+        QCOMPARE(toolbarColor(manager), activates ? 0xFFFF0000 : internalToolbarColor);
     }
 
     void reloadsOnChangeAndKeepsTheLastGoodSkin()
     {
         QTemporaryDir dir;
         const QString path = dir.filePath(u"store.skin"_s);
-        QVERIFY(write(path, recoloured(255)));
+        QVERIFY(KorvanelVariant::write(path, recoloured(255)));
         Controls::SkinManager manager;
-        TestSkin::activate(manager);
-        QVERIFY(manager.activateFile(path));
+        activateInternal(manager);
+        QVERIFY(manager.activateFile(path, {}));
         App::SkinWatcher watcher(&manager, path);
         QSignalSpy reloaded(&watcher, &App::SkinWatcher::reloaded);
 
-        QVERIFY(write(path, recoloured(65280)));
+        QVERIFY(KorvanelVariant::write(path, recoloured(65280)));
         QTRY_COMPARE_WITH_TIMEOUT(toolbarColor(manager), 0xFF00FF00, 1000);
 
-        QVERIFY(write(path, QByteArray("half wri")));
+        QVERIFY(KorvanelVariant::write(path, QByteArray("half wri")));
         QTRY_VERIFY_WITH_TIMEOUT(
             !reloaded.isEmpty() && !reloaded.last().at(0).toString().isEmpty(), 1000);
         QCOMPARE(toolbarColor(manager), 0xFF00FF00);
 
         // Saved by a rename, as many editors do: the new file is picked up as well.
         const QString staged = dir.filePath(u"store.skin.new"_s);
-        QVERIFY(write(staged, recoloured(16711680)));
+        QVERIFY(KorvanelVariant::write(staged, recoloured(16711680)));
         QVERIFY(QFile::remove(path));
         QVERIFY(QFile::rename(staged, path));
         QTRY_COMPARE_WITH_TIMEOUT(toolbarColor(manager), 0xFF0000FF, 1000);

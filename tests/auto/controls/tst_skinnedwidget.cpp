@@ -163,7 +163,7 @@ private Q_SLOTS:
         auto *first = new Panel(&window);
         auto *second = new Panel(&window);
         QTest::ignoreMessage(QtWarningMsg,
-            QRegularExpression(u"^cannot draw \\[BROKEN\\] .*outside the 64 × 64 master"_s));
+            QRegularExpression(u"^Test: cannot draw \\[BROKEN\\] .*outside the 64 × 64 master"_s));
         for (Panel *panel : { first, second }) {
             panel->resize(40, 30);
             panel->setSkinSection(u"BROKEN"_s);

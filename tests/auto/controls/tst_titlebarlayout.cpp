@@ -12,6 +12,7 @@ private Q_SLOTS:
     void buttonRects();
     void overlapGoesToTheLeftButton();
     void captionAndDragArea();
+    void buttonWithoutRoomIsLeftOut();
 };
 
 namespace {
@@ -38,6 +39,17 @@ void tst_TitleBarLayout::buttonRects_data()
                                          << QRect(158, 7, 43, 18) << QRect(132, 7, 26, 18);
     QTest::newRow("bottom") << 0 << 1 << 0 << int(TitleBarLayout::Bottom) << QRect(158, 12, 43, 18)
                             << QRect(132, 12, 26, 18);
+    // A hostile skin's placement keeps both buttons in the bar, where they can be clicked.
+    QTest::newRow("inset past the bar") << 5000 << 0 << 0 << int(TitleBarLayout::Top)
+                                        << QRect(108, 1, 43, 18) << QRect(82, 1, 26, 18);
+    QTest::newRow("top below the bar") << 0 << 5000 << 0 << int(TitleBarLayout::Top)
+                                       << QRect(158, 13, 43, 18) << QRect(132, 13, 26, 18);
+    QTest::newRow("bottom above the bar") << 0 << 5000 << 0 << int(TitleBarLayout::Bottom)
+                                          << QRect(158, 1, 43, 18) << QRect(132, 1, 26, 18);
+    QTest::newRow("buttons on top of each other") << 0 << 0 << -5000 << int(TitleBarLayout::Top)
+                                                  << QRect(158, 1, 43, 18) << QRect(136, 1, 26, 18);
+    QTest::newRow("spaced out of the bar") << 0 << 0 << 5000 << int(TitleBarLayout::Top)
+                                           << QRect(158, 1, 43, 18) << QRect(107, 1, 26, 18);
 }
 
 void tst_TitleBarLayout::buttonRects()
@@ -73,6 +85,15 @@ void tst_TitleBarLayout::captionAndDragArea()
     QVERIFY(!layout.isDragArea({ 170, 10 }));
     QVERIFY(!layout.isDragArea({ 100, 31 }));
     QVERIFY(!layout.isDragArea({ 0, 10 }));
+    const TitleBarLayout farInset(bar, closeAndMin, { 5000, 0, 0, -1, TitleBarLayout::Top });
+    QCOMPARE(farInset.captionRect(), QRect(51, 1, 82, 30));
+}
+
+void tst_TitleBarLayout::buttonWithoutRoomIsLeftOut()
+{
+    const TitleBarLayout layout(QRect(0, 0, 60, 20), closeAndMin, {});
+    QCOMPARE(layout.buttonRect(TitleBarLayout::Close), QRect(17, 1, 43, 18));
+    QVERIFY(layout.buttonRect(TitleBarLayout::Minimize).isEmpty());
 }
 
 QTEST_MAIN(tst_TitleBarLayout)

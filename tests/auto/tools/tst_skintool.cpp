@@ -176,7 +176,8 @@ private Q_SLOTS:
                                     << "Loaded data is not a packed skin file";
         QTest::newRow("verify finds a dangling reference")
             << QStringList { "verify", path("dangling.skin") } << 1
-            << "[X] GLOW0 (line " + addedLine + "): entry \"NOWHERE.PNG\" is not in the container";
+            << "warning: section [X], key GLOW0, line " + addedLine
+                + ": entry \"NOWHERE.PNG\" is not in the container";
         QTest::newRow("verify wants the program's sections")
             << QStringList { "verify", good } << 1 << "section [TOOLBAR] is missing";
         QTest::newRow("unknown section") << QStringList { "render", good, "box", "0", "10x10",
