@@ -40,7 +40,7 @@ int main(int argc, char *argv[])
     TfrmStart frmStart;
     std::unique_ptr<App::SkinWatcher> watcher;
     if (!options.skinFile.isEmpty()) {
-        Controls::SkinManager *manager = frmStart.ui.sSkinManager1;
+        Style::SkinManager *manager = frmStart.ui.sSkinManager1;
         App::loadSkinFile(manager, options.skinFile, App::RefusedSkin::InternalSkinIsUsed);
         if (options.watch)
             watcher = std::make_unique<App::SkinWatcher>(manager, options.skinFile);

@@ -4,10 +4,10 @@
 
 namespace App {
 
-QList<Controls::InternalSkin> internalSkins()
+QList<Style::InternalSkin> internalSkins()
 {
     const QByteArrayView data = Skin::korvanelSkin();
-    Controls::InternalSkin korvanel;
+    Style::InternalSkin korvanel;
     korvanel.name = QString::fromLatin1(Skin::korvanelSkinName);
     korvanel.shadow1Color = Qt::black;
     korvanel.shadow1Offset = 0;

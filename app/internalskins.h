@@ -1,12 +1,12 @@
 #pragma once
 
-#include "controls/internalskin.h"
+#include "style/internalskin.h"
 
 #include <QList>
 
 namespace App {
 
 /// The skins the program carries: "Korvanel (internal)" alone.
-QList<Controls::InternalSkin> internalSkins();
+QList<Style::InternalSkin> internalSkins();
 
 } // namespace App

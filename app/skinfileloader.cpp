@@ -1,6 +1,6 @@
 #include "app/skinfileloader.h"
 
-#include "controls/skinmanager.h"
+#include "style/skinmanager.h"
 
 #include "skin/programsections.h"
 
@@ -8,7 +8,7 @@
 
 namespace App {
 
-bool loadSkinFile(Controls::SkinManager *manager, const QString &path, RefusedSkin refused)
+bool loadSkinFile(Style::SkinManager *manager, const QString &path, RefusedSkin refused)
 {
     if (!manager->activateFile(path, Skin::programSections())) {
         std::fprintf(stderr, "tamo: %s (%s)\n", qPrintable(manager->lastError()),

@@ -2,7 +2,7 @@
 
 #include <QString>
 
-namespace Controls {
+namespace Style {
 class SkinManager;
 }
 
@@ -14,6 +14,6 @@ enum class RefusedSkin { InternalSkinIsUsed, LastGoodSkinStays };
 /// Activates the skin file at `path` in `manager`, checked against the sections the window
 /// names. Writes one line to standard error, naming the file, when it is refused (with its first
 /// fault) or when it leaves parts undrawn (with the first of those faults). True when active.
-bool loadSkinFile(Controls::SkinManager *manager, const QString &path, RefusedSkin refused);
+bool loadSkinFile(Style::SkinManager *manager, const QString &path, RefusedSkin refused);
 
 } // namespace App

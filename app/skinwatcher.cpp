@@ -2,7 +2,7 @@
 
 #include "app/skinfileloader.h"
 
-#include "controls/skinmanager.h"
+#include "style/skinmanager.h"
 
 #include <QFileInfo>
 
@@ -15,7 +15,7 @@ constexpr int settleMs = 150;
 
 } // namespace
 
-SkinWatcher::SkinWatcher(Controls::SkinManager *manager, const QString &path, QObject *parent)
+SkinWatcher::SkinWatcher(Style::SkinManager *manager, const QString &path, QObject *parent)
     : QObject(parent)
     , m_manager(manager)
     , m_path(QFileInfo(path).absoluteFilePath())

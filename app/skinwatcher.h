@@ -4,7 +4,7 @@
 #include <QObject>
 #include <QTimer>
 
-namespace Controls {
+namespace Style {
 class SkinManager;
 }
 
@@ -17,7 +17,7 @@ class SkinWatcher : public QObject
 {
     Q_OBJECT
 public:
-    SkinWatcher(Controls::SkinManager *manager, const QString &path, QObject *parent = nullptr);
+    SkinWatcher(Style::SkinManager *manager, const QString &path, QObject *parent = nullptr);
     ~SkinWatcher() override;
     Q_DISABLE_COPY(SkinWatcher)
 
@@ -29,7 +29,7 @@ private:
     void watch();
     void reload();
 
-    Controls::SkinManager *m_manager;
+    Style::SkinManager *m_manager;
     QString m_path;
     QFileSystemWatcher m_watcher;
     QTimer m_settle;

@@ -2,7 +2,7 @@
 
 #include "app/internalskins.h"
 
-#include "controls/skinpreloader.h"
+#include "style/skinpreloader.h"
 
 #include <fontconfig/fontconfig.h>
 
@@ -16,7 +16,7 @@ StartupWarmUp::StartupWarmUp()
     // The window with its frame and title bar fits in this area, so its background picture
     // is decoded ahead for it.
     constexpr QSize windowArea(1280, 800);
-    Controls::SkinPreloader::start(internalSkins().constFirst().data, windowArea);
+    Style::SkinPreloader::start(internalSkins().constFirst().data, windowArea);
 }
 
 StartupWarmUp::~StartupWarmUp()

@@ -1,7 +1,7 @@
 #include "animationcover.h"
 
-#include "animationclock.h"
-#include "hoverfade.h"
+#include "style/animationclock.h"
+#include "style/hoverfade.h"
 
 #include <QPaintEvent>
 #include <QPainter>
@@ -14,7 +14,7 @@ AnimationCover::AnimationCover(QWidget *control, const QImage &frozen)
     : QWidget(control->parentWidget())
     , m_control(control)
     , m_from(frozen)
-    , m_frozenAt(AnimationClock::instance()->now())
+    , m_frozenAt(Style::AnimationClock::instance()->now())
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setGeometry(control->geometry());
@@ -36,20 +36,20 @@ qreal AnimationCover::opacity() const
         return 0;
     if (m_duration <= 0)
         return 1;
-    const qint64 elapsed = AnimationClock::instance()->now() - m_start;
+    const qint64 elapsed = Style::AnimationClock::instance()->now() - m_start;
     return std::clamp(qreal(elapsed) / m_duration, 0.0, 1.0) * m_maxOpacity / 255.0;
 }
 
 QImage AnimationCover::currentPicture() const
 {
-    return m_fading ? blendPictures(m_from, m_to, opacity()) : m_from;
+    return m_fading ? Style::blendPictures(m_from, m_to, opacity()) : m_from;
 }
 
 void AnimationCover::freeze()
 {
     if (!m_fading)
         return;
-    m_frozenAt = AnimationClock::instance()->now();
+    m_frozenAt = Style::AnimationClock::instance()->now();
     m_from = currentPicture();
     m_to = {};
     m_fading = false;
@@ -63,7 +63,7 @@ void AnimationCover::fadeTo(const QImage &target, int durationMs, int maxOpacity
     m_to = target;
     m_duration = durationMs;
     m_maxOpacity = std::clamp(maxOpacity, 0, 255);
-    AnimationClock *clock = AnimationClock::instance();
+    Style::AnimationClock *clock = Style::AnimationClock::instance();
     // Timed from the freeze: grabbing the new picture is part of the change the user waits for.
     // A slow grab still leaves half the fade to be seen.
     m_start = std::clamp(m_frozenAt, clock->now() - std::max(durationMs, 0) / 2, clock->now());
@@ -73,7 +73,7 @@ void AnimationCover::fadeTo(const QImage &target, int durationMs, int maxOpacity
         return;
     }
     m_ticking = true;
-    connect(clock, &AnimationClock::ticked, this, &AnimationCover::onTick);
+    connect(clock, &Style::AnimationClock::ticked, this, &AnimationCover::onTick);
     clock->acquire();
     clock->tickAt(m_start + m_duration);
     update();
@@ -81,7 +81,7 @@ void AnimationCover::fadeTo(const QImage &target, int durationMs, int maxOpacity
 
 void AnimationCover::onTick()
 {
-    AnimationClock *clock = AnimationClock::instance();
+    Style::AnimationClock *clock = Style::AnimationClock::instance();
     if (clock->now() - m_start >= m_duration) {
         finish();
         return;
@@ -96,8 +96,8 @@ void AnimationCover::stopTicking()
     if (!m_ticking)
         return;
     m_ticking = false;
-    AnimationClock *clock = AnimationClock::instance();
-    disconnect(clock, &AnimationClock::ticked, this, &AnimationCover::onTick);
+    Style::AnimationClock *clock = Style::AnimationClock::instance();
+    disconnect(clock, &Style::AnimationClock::ticked, this, &AnimationCover::onTick);
     clock->release();
 }
 

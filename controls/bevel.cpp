@@ -1,6 +1,6 @@
 #include "bevel.h"
 
-#include "skinmanager.h"
+#include "style/skinmanager.h"
 
 #include "skin/skindata.h"
 

@@ -1,6 +1,6 @@
 #include "framebar.h"
 
-#include "animationclock.h"
+#include "style/animationclock.h"
 #include "titleitem.h"
 
 #include <QChildEvent>
@@ -214,11 +214,12 @@ void FrameBar::transition(const QList<QRect> &before, bool animate)
     }
     m_from = before;
     m_shown = before;
-    AnimationClock *clock = AnimationClock::instance();
+    Style::AnimationClock *clock = Style::AnimationClock::instance();
     m_animationStart = clock->now();
     if (!m_animating) {
         m_animating = true;
-        connect(clock, &AnimationClock::ticked, this, &FrameBar::onTick, Qt::UniqueConnection);
+        connect(
+            clock, &Style::AnimationClock::ticked, this, &FrameBar::onTick, Qt::UniqueConnection);
         clock->acquire();
     }
     updateScrollBars();
@@ -228,7 +229,7 @@ void FrameBar::onTick()
 {
     if (!m_animating)
         return;
-    AnimationClock *clock = AnimationClock::instance();
+    Style::AnimationClock *clock = Style::AnimationClock::instance();
     const qreal progress = qreal(clock->now() - m_animationStart) / glideMs;
     if (progress >= 1) {
         stopTicking();
@@ -244,8 +245,8 @@ void FrameBar::stopTicking()
     if (!m_animating)
         return;
     m_animating = false;
-    AnimationClock *clock = AnimationClock::instance();
-    disconnect(clock, &AnimationClock::ticked, this, &FrameBar::onTick);
+    Style::AnimationClock *clock = Style::AnimationClock::instance();
+    disconnect(clock, &Style::AnimationClock::ticked, this, &FrameBar::onTick);
     clock->release();
 }
 

@@ -1,7 +1,7 @@
 #include "monthcalendar.h"
 
 #include "monthstep.h"
-#include "skinmanager.h"
+#include "style/skinmanager.h"
 
 #include "skin/skindata.h"
 

@@ -1,7 +1,7 @@
 #include "skinnededit.h"
 
 #include "label.h"
-#include "skinmanager.h"
+#include "style/skinmanager.h"
 
 #include "skin/skindata.h"
 

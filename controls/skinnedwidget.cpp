@@ -1,8 +1,8 @@
 #include "skinnedwidget.h"
 
 #include "accessibility.h"
-#include "animationclock.h"
-#include "skinmanager.h"
+#include "style/animationclock.h"
+#include "style/skinmanager.h"
 #include "windowskinprovider.h"
 
 #include "skin/sectionpainter.h"
@@ -26,7 +26,7 @@ SkinnedWidget::SkinnedWidget(QWidget *parent)
 SkinnedWidget::~SkinnedWidget()
 {
     if (m_ticking)
-        AnimationClock::instance()->release();
+        Style::AnimationClock::instance()->release();
 }
 
 void SkinnedWidget::setSkinSection(const QString &section)
@@ -49,7 +49,7 @@ void SkinnedWidget::setFontPixelSize(int px)
     setFont(f);
 }
 
-SkinManager *SkinnedWidget::manager() const
+Style::SkinManager *SkinnedWidget::manager() const
 {
     // Controls made before the manager (tests, other layouts) find it on first use.
     if (!m_manager)
@@ -204,8 +204,8 @@ void SkinnedWidget::setSkinState(Skin::State state)
         m_fade.start(shown, target, steps);
     if (!m_ticking) {
         m_ticking = true;
-        AnimationClock *clock = AnimationClock::instance();
-        connect(clock, &AnimationClock::ticked, this, &SkinnedWidget::onTick);
+        Style::AnimationClock *clock = Style::AnimationClock::instance();
+        connect(clock, &Style::AnimationClock::ticked, this, &SkinnedWidget::onTick);
         clock->acquire();
     }
     m_cache = m_fade.current();
@@ -230,8 +230,8 @@ void SkinnedWidget::stopFade()
     if (!m_ticking)
         return;
     m_ticking = false;
-    AnimationClock *clock = AnimationClock::instance();
-    disconnect(clock, &AnimationClock::ticked, this, &SkinnedWidget::onTick);
+    Style::AnimationClock *clock = Style::AnimationClock::instance();
+    disconnect(clock, &Style::AnimationClock::ticked, this, &SkinnedWidget::onTick);
     clock->release();
 }
 
@@ -426,7 +426,7 @@ QImage SkinnedWidget::renderState(Skin::State state) const
 
 void SkinnedWidget::attachManager()
 {
-    followDefaultManager(m_manager, this, &SkinnedWidget::invalidateSkin);
+    Style::followDefaultManager(m_manager, this, &SkinnedWidget::invalidateSkin);
 }
 
 } // namespace Controls

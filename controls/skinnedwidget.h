@@ -1,7 +1,7 @@
 #pragma once
 
-#include "hoverfade.h"
 #include "skinoption.h"
+#include "style/hoverfade.h"
 
 #include "skin/skinstate.h"
 
@@ -11,9 +11,11 @@
 
 class QStyleOption;
 
-namespace Controls {
-
+namespace Style {
 class SkinManager;
+}
+
+namespace Controls {
 
 /// Base of the skinned controls: renders what lies behind it plus its skin section in the
 /// current state into a cache picture, which paintEvent blits and children paint over.
@@ -110,7 +112,7 @@ protected:
     /// The text colour of `state`, found as fontColor() says.
     QColor fontColor(Skin::State state) const;
     /// The skin manager the control draws with; nullptr when there is none.
-    SkinManager *manager() const;
+    Style::SkinManager *manager() const;
 
     void paintEvent(QPaintEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
@@ -125,13 +127,13 @@ private:
 
     QString m_section;
     Skin::State m_state = Skin::State::Normal;
-    QPointer<SkinManager> m_manager;
+    QPointer<Style::SkinManager> m_manager;
     mutable QImage m_cache;
     mutable bool m_dirty = true;
     // What the cache picture was rendered over: the background picture's key and the offset.
     mutable qint64 m_backgroundKey = 0;
     mutable QPoint m_backgroundOffset;
-    HoverFade m_fade;
+    Style::HoverFade m_fade;
     bool m_ticking = false;
 };
 

@@ -1,7 +1,7 @@
 #include "titleitem.h"
 
 #include "framebar.h"
-#include "skinmanager.h"
+#include "style/skinmanager.h"
 
 #include "skin/skindata.h"
 

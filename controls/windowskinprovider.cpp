@@ -3,7 +3,7 @@
 #include "form.h"
 #include "plaintitlebutton.h"
 #include "screensnap.h"
-#include "skinmanager.h"
+#include "style/skinmanager.h"
 
 #include "skin/optionvalues.h"
 #include "skin/sectionpainter.h"
@@ -138,7 +138,7 @@ Skin::State WindowSkinProvider::buttonState(TitleBarLayout::Button button) const
 
 void WindowSkinProvider::attachManager()
 {
-    if (followDefaultManager(m_manager, this, &WindowSkinProvider::updateSkin))
+    if (Style::followDefaultManager(m_manager, this, &WindowSkinProvider::updateSkin))
         updateSkin();
 }
 

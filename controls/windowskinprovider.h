@@ -14,10 +14,13 @@
 class QMouseEvent;
 class QPaintEvent;
 
+namespace Style {
+class SkinManager;
+}
+
 namespace Controls {
 
 class Form;
-class SkinManager;
 
 /// Draws a Form's frame and title bar from the skin, works its minimise and close buttons,
 /// moves the window by its title bar and keeps the picture of the whole window that the
@@ -99,7 +102,7 @@ private:
     void moveWindowTo(QPoint topLeft);
 
     Form *m_form = nullptr;
-    QPointer<SkinManager> m_manager;
+    QPointer<Style::SkinManager> m_manager;
     QString m_section = QStringLiteral("FORM");
     QString m_titleSection = QStringLiteral("FORMTITLE");
     bool m_screenSnap = false;

@@ -8,9 +8,9 @@
 #include "bench/kit/report.h"
 
 #include "controls/framebar.h"
-#include "controls/skinmanager.h"
 #include "controls/skinnedwidget.h"
 #include "skin/skindata.h"
+#include "style/skinmanager.h"
 
 #include <cstdio>
 #include <cstdlib>

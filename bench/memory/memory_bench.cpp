@@ -7,10 +7,10 @@
 #include "bench/kit/benchwindow.h"
 #include "bench/kit/report.h"
 
-#include "controls/animationclock.h"
 #include "controls/framebar.h"
-#include "controls/manualclock.h"
 #include "controls/pagecontrol.h"
+#include "style/animationclock.h"
+#include "style/manualclock.h"
 
 #include <cmath>
 #include <cstdio>
@@ -53,7 +53,7 @@ double currentMegabytes()
 class Soak
 {
 public:
-    Soak(BenchWindow &window, Controls::ManualClock &clock)
+    Soak(BenchWindow &window, Style::ManualClock &clock)
         : m_window(window)
         , m_clock(clock)
         , m_frameMs(std::lround(BenchApplication::framePeriodMs()))
@@ -112,7 +112,7 @@ private:
     }
 
     BenchWindow &m_window;
-    Controls::ManualClock &m_clock;
+    Style::ManualClock &m_clock;
     const qint64 m_frameMs;
     int m_switches = 0;
     int m_openings = 0;
@@ -129,8 +129,8 @@ int main(int argc, char *argv[])
     constexpr int round = 4;
     const int switches = argc > 1 ? std::max(2, std::atoi(argv[1]) / round) * round : 2000;
     const int others = std::max(2, switches / round / round) * round;
-    Controls::ManualClock clock;
-    Controls::AnimationClock::setInstance(&clock);
+    Style::ManualClock clock;
+    Style::AnimationClock::setInstance(&clock);
     BenchWindow window;
     if (!window.isShown()) {
         std::fprintf(stderr, "the window showed no first frame\n");

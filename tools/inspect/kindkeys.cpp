@@ -8,12 +8,12 @@
 #include "controls/label.h"
 #include "controls/monthcalendar.h"
 #include "controls/pagecontrol.h"
-#include "controls/skinmanager.h"
 #include "controls/speedbutton.h"
 #include "controls/spinedit.h"
 #include "controls/tabsheet.h"
 #include "controls/togglebox.h"
 #include "controls/windowskinprovider.h"
+#include "style/skinmanager.h"
 
 #include <QJsonArray>
 #include <QMetaEnum>
@@ -50,10 +50,10 @@ void settings(const QObject *object, QJsonObject &entry)
     }
 }
 
-QJsonArray internalSkins(const Controls::SkinManager *manager)
+QJsonArray internalSkins(const Style::SkinManager *manager)
 {
     QJsonArray skins;
-    for (const Controls::InternalSkin &skin : manager->internalSkins()) {
+    for (const Style::InternalSkin &skin : manager->internalSkins()) {
         skins.append(QJsonObject {
             { QStringLiteral("name"), skin.name },
             { QStringLiteral("shadow1Color"), skin.shadow1Color.name() },
@@ -104,7 +104,7 @@ QString alignmentName(Qt::Alignment alignment)
 const QList<std::pair<const QMetaObject *, Provider>> &providers()
 {
     static const QList<std::pair<const QMetaObject *, Provider>> list = {
-        kind<Controls::SkinManager>([](const Controls::SkinManager *manager, QJsonObject &entry) {
+        kind<Style::SkinManager>([](const Style::SkinManager *manager, QJsonObject &entry) {
             settings(manager, entry);
             entry.insert(QStringLiteral("internalSkins"), internalSkins(manager));
         }),

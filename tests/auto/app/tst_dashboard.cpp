@@ -1,11 +1,11 @@
 #include "app/Unit1.h"
 #include "app/startup.h"
 
-#include "controls/animationclock.h"
 #include "controls/animationcover.h"
 #include "controls/editbutton.h"
-#include "controls/manualclock.h"
 #include "skin/color.h"
+#include "style/animationclock.h"
+#include "style/manualclock.h"
 #include "tools/inspect/scenedump.h"
 
 #include <QApplication>
@@ -36,14 +36,14 @@ private:
     void showDashboard();
     QJsonArray scene() const;
 
-    std::unique_ptr<Controls::ManualClock> m_clock;
+    std::unique_ptr<Style::ManualClock> m_clock;
     std::unique_ptr<TfrmStart> m_form;
 };
 
 void tst_Dashboard::init()
 {
-    m_clock = std::make_unique<Controls::ManualClock>();
-    Controls::AnimationClock::setInstance(m_clock.get());
+    m_clock = std::make_unique<Style::ManualClock>();
+    Style::AnimationClock::setInstance(m_clock.get());
     m_form = std::make_unique<TfrmStart>();
     m_form->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
@@ -52,7 +52,7 @@ void tst_Dashboard::init()
 void tst_Dashboard::cleanup()
 {
     m_form.reset();
-    Controls::AnimationClock::setInstance(nullptr);
+    Style::AnimationClock::setInstance(nullptr);
     m_clock.reset();
 }
 

@@ -2,9 +2,9 @@
 #include "app/startup.h"
 
 #include "controls/animation.h"
-#include "controls/animationclock.h"
 #include "controls/animationcover.h"
-#include "controls/manualclock.h"
+#include "style/animationclock.h"
+#include "style/manualclock.h"
 
 #include <QCursor>
 #include <QScreen>
@@ -44,14 +44,14 @@ private:
     void finishFade();
     int coverCount() const;
 
-    std::unique_ptr<Controls::ManualClock> m_clock;
+    std::unique_ptr<Style::ManualClock> m_clock;
     std::unique_ptr<TfrmStart> m_form;
 };
 
 void tst_FrmStart::init()
 {
-    m_clock = std::make_unique<Controls::ManualClock>();
-    Controls::AnimationClock::setInstance(m_clock.get());
+    m_clock = std::make_unique<Style::ManualClock>();
+    Style::AnimationClock::setInstance(m_clock.get());
     m_form = std::make_unique<TfrmStart>();
     m_form->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
@@ -60,7 +60,7 @@ void tst_FrmStart::init()
 void tst_FrmStart::cleanup()
 {
     m_form.reset();
-    Controls::AnimationClock::setInstance(nullptr);
+    Style::AnimationClock::setInstance(nullptr);
     m_clock.reset();
 }
 

@@ -135,7 +135,7 @@ void tst_HostileSkins::skinFiles()
     TfrmStart form;
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
-    Controls::SkinManager *manager = form.ui.sSkinManager1;
+    Style::SkinManager *manager = form.ui.sSkinManager1;
 
     QCOMPARE(App::loadSkinFile(manager, path, App::RefusedSkin::InternalSkinIsUsed), loads);
     QCOMPARE(manager->activeFile(), loads ? path : QString());
@@ -188,7 +188,7 @@ void tst_HostileSkins::watchSwapsABadSkinInAndOut()
     TfrmStart form;
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
-    Controls::SkinManager *manager = form.ui.sSkinManager1;
+    Style::SkinManager *manager = form.ui.sSkinManager1;
     QVERIFY(App::loadSkinFile(manager, path, App::RefusedSkin::InternalSkinIsUsed));
     App::SkinWatcher watcher(manager, path);
     QSignalSpy reloaded(&watcher, &App::SkinWatcher::reloaded);

@@ -2,13 +2,13 @@
 #include "app/Unit3.h"
 #include "app/startup.h"
 
-#include "controls/animationclock.h"
 #include "controls/currencyedit.h"
 #include "controls/frameadapter.h"
 #include "controls/framebar.h"
-#include "controls/manualclock.h"
 #include "controls/scrollbar.h"
 #include "controls/titleitem.h"
+#include "style/animationclock.h"
+#include "style/manualclock.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -40,21 +40,21 @@ private:
     void clickItem(int index);
     TfrmStart &form() { return *m_form; }
 
-    std::unique_ptr<Controls::ManualClock> m_clock;
+    std::unique_ptr<Style::ManualClock> m_clock;
     std::unique_ptr<TfrmStart> m_form;
 };
 
 void tst_SaleScreen::init()
 {
-    m_clock = std::make_unique<Controls::ManualClock>();
-    Controls::AnimationClock::setInstance(m_clock.get());
+    m_clock = std::make_unique<Style::ManualClock>();
+    Style::AnimationClock::setInstance(m_clock.get());
     m_form = std::make_unique<TfrmStart>();
 }
 
 void tst_SaleScreen::cleanup()
 {
     m_form.reset();
-    Controls::AnimationClock::setInstance(nullptr);
+    Style::AnimationClock::setInstance(nullptr);
     m_clock.reset();
 }
 

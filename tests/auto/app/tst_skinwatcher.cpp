@@ -2,7 +2,7 @@
 
 #include "app/skinwatcher.h"
 
-#include "controls/skinmanager.h"
+#include "style/skinmanager.h"
 
 #include "skin/skindata.h"
 #include "skin/skinverifier.h"
@@ -22,7 +22,7 @@ QByteArray recoloured(int color)
         "^COLOR=8667136", QByteArray("COLOR=" + QByteArray::number(color)).constData());
 }
 
-void activateInternal(Controls::SkinManager &manager)
+void activateInternal(Style::SkinManager &manager)
 {
     manager.setSkinName(u"Korvanel (internal)"_s);
     manager.setInternalSkins(App::internalSkins());
@@ -30,7 +30,7 @@ void activateInternal(Controls::SkinManager &manager)
 
 const QRgb internalToolbarColor = 0xFF004084; // COLOR=8667136
 
-QRgb toolbarColor(const Controls::SkinManager &manager)
+QRgb toolbarColor(const Style::SkinManager &manager)
 {
     const Skin::SkinData *skin = manager.skin();
     return skin->section(skin->indexOf("TOOLBAR")).normal.color;
@@ -64,7 +64,7 @@ private Q_SLOTS:
         const QString path = dir.filePath(u"store.skin"_s);
         if (!bytes.isEmpty())
             QVERIFY(KorvanelVariant::write(path, bytes));
-        Controls::SkinManager manager;
+        Style::SkinManager manager;
         activateInternal(manager);
         QCOMPARE(manager.activateFile(path, {}), activates);
         QVERIFY2(manager.lastError().contains(error), qPrintable(manager.lastError()));
@@ -78,7 +78,7 @@ private Q_SLOTS:
         QTemporaryDir dir;
         const QString path = dir.filePath(u"store.skin"_s);
         QVERIFY(KorvanelVariant::write(path, recoloured(255)));
-        Controls::SkinManager manager;
+        Style::SkinManager manager;
         activateInternal(manager);
         QVERIFY(manager.activateFile(path, {}));
         App::SkinWatcher watcher(&manager, path);

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "controls/internalskin.h"
-#include "controls/skinmanager.h"
+#include "style/internalskin.h"
+#include "style/skinmanager.h"
 
 #include "skin/bmpcodec.h"
 #include "skin/packedcontainer.h"
@@ -88,13 +88,13 @@ inline QByteArray container()
     return bytes.ok() ? bytes.value() : QByteArray();
 }
 
-inline Controls::InternalSkin internalSkin(const QString &name = QStringLiteral("Test"))
+inline Style::InternalSkin internalSkin(const QString &name = QStringLiteral("Test"))
 {
     return { name, Qt::black, 0, 0, container() };
 }
 
 /// Activates the test skin on `manager`.
-inline void activate(Controls::SkinManager &manager)
+inline void activate(Style::SkinManager &manager)
 {
     manager.setSkinName(QStringLiteral("Test"));
     manager.setInternalSkins({ internalSkin() });

@@ -1,7 +1,7 @@
 #include "controls/animation.h"
-#include "controls/animationclock.h"
 #include "controls/animationcover.h"
-#include "controls/manualclock.h"
+#include "style/animationclock.h"
+#include "style/manualclock.h"
 
 #include <QPainter>
 #include <QSignalSpy>
@@ -37,15 +37,15 @@ private:
     QRgb shown() const;
     void settle() const;
 
-    std::unique_ptr<Controls::ManualClock> m_clock;
+    std::unique_ptr<Style::ManualClock> m_clock;
     std::unique_ptr<QWidget> m_window;
     Swatch *m_swatch = nullptr;
 };
 
 void tst_Animation::init()
 {
-    m_clock = std::make_unique<Controls::ManualClock>();
-    Controls::AnimationClock::setInstance(m_clock.get());
+    m_clock = std::make_unique<Style::ManualClock>();
+    Style::AnimationClock::setInstance(m_clock.get());
     m_window = std::make_unique<QWidget>();
     m_window->resize(100, 100);
     m_swatch = new Swatch(m_window.get());
@@ -57,7 +57,7 @@ void tst_Animation::init()
 void tst_Animation::cleanup()
 {
     m_window.reset();
-    Controls::AnimationClock::setInstance(nullptr);
+    Style::AnimationClock::setInstance(nullptr);
     m_clock.reset();
 }
 
@@ -137,8 +137,8 @@ void tst_Animation::fadeIsTimedFromTheFreeze()
 void tst_Animation::realClockTicksWhenAsked()
 {
     // A fade's last frame falls between display frames: the clock ticks for it alone.
-    Controls::AnimationClock clock;
-    QSignalSpy ticks(&clock, &Controls::AnimationClock::ticked);
+    Style::AnimationClock clock;
+    QSignalSpy ticks(&clock, &Style::AnimationClock::ticked);
     clock.tickAt(clock.now() + 5);
     QVERIFY(ticks.wait(2000));
     QTest::qWait(50);

@@ -46,7 +46,7 @@ void tst_Bevel::linesInTheSkinsColours()
     QFETCH(QPoint, shadowAt);
     QFETCH(QPoint, lightAt);
     QFETCH(QPoint, clearAt);
-    Controls::SkinManager manager;
+    Style::SkinManager manager;
     TestSkin::activate(manager);
     QWidget card;
     card.resize(60, 20);

@@ -30,7 +30,7 @@ private:
     void edit(const QString &typed);
     CurrencyEdit *openCalculator();
 
-    Controls::SkinManager m_manager;
+    Style::SkinManager m_manager;
     std::unique_ptr<QWidget> m_window;
     CurrencyEdit *m_edit = nullptr;
     QLineEdit *m_other = nullptr;

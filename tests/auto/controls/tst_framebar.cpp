@@ -1,9 +1,9 @@
 #include "testskin.h"
 
 #include "controls/framebar.h"
-#include "controls/manualclock.h"
 #include "controls/scrollbar.h"
 #include "controls/titleitem.h"
+#include "style/manualclock.h"
 
 #include <QPointer>
 #include <QSignalSpy>
@@ -35,8 +35,8 @@ private:
     void click(int index) { QTest::mouseClick(m_bar->items().at(index), Qt::LeftButton); }
     void finish();
 
-    Controls::SkinManager m_manager;
-    std::unique_ptr<Controls::ManualClock> m_clock;
+    Style::SkinManager m_manager;
+    std::unique_ptr<Style::ManualClock> m_clock;
     std::unique_ptr<QWidget> m_window;
     FrameBar *m_bar = nullptr;
     QList<QPointer<QWidget>> m_frames;
@@ -46,8 +46,8 @@ private:
 void tst_FrameBar::init()
 {
     TestSkin::activate(m_manager);
-    m_clock = std::make_unique<Controls::ManualClock>();
-    Controls::AnimationClock::setInstance(m_clock.get());
+    m_clock = std::make_unique<Style::ManualClock>();
+    Style::AnimationClock::setInstance(m_clock.get());
     m_window = std::make_unique<QWidget>();
     m_window->resize(220, 320);
     m_bar = new FrameBar(m_window.get());
@@ -78,7 +78,7 @@ void tst_FrameBar::init()
 void tst_FrameBar::cleanup()
 {
     m_window.reset();
-    Controls::AnimationClock::setInstance(nullptr);
+    Style::AnimationClock::setInstance(nullptr);
     m_clock.reset();
 }
 

@@ -22,14 +22,14 @@ private Q_SLOTS:
     void monthStepSignalsOnce();
 
 private:
-    std::unique_ptr<Controls::SkinManager> m_manager;
+    std::unique_ptr<Style::SkinManager> m_manager;
     std::unique_ptr<QWidget> m_card;
     MonthCalendar *m_calendar = nullptr;
 };
 
 void tst_MonthCalendar::init()
 {
-    m_manager = std::make_unique<Controls::SkinManager>();
+    m_manager = std::make_unique<Style::SkinManager>();
     TestSkin::activate(*m_manager);
     m_card = std::make_unique<QWidget>();
     m_card->resize(290, 140);

@@ -159,7 +159,7 @@ void tst_PageControl::layout()
 // Buttons answer the pointer as every button does, though hot tracking is off.
 void tst_PageControl::buttonsLightUnderThePointer()
 {
-    Controls::SkinManager manager;
+    Style::SkinManager manager;
     TestSkin::activate(manager);
     PageControl control;
     control.resize(300, 200);

@@ -28,7 +28,7 @@ private Q_SLOTS:
     void cornerHidesTheContents();
 
 private:
-    Controls::SkinManager m_manager;
+    Style::SkinManager m_manager;
     std::unique_ptr<QWidget> m_window;
     ScrollBox *m_box = nullptr;
     QWidget *m_content = nullptr;

@@ -4,15 +4,15 @@
 #include "controls/framebar.h"
 #include "controls/inertsettings.h"
 #include "controls/monthcalendar.h"
-#include "controls/skinmanager.h"
 #include "controls/windowskinprovider.h"
+#include "style/skinmanager.h"
 
 #include "skin/skindata.h"
 
 #include <QSignalSpy>
 #include <QTest>
 
-using Controls::SkinManager;
+using Style::SkinManager;
 
 using namespace Qt::StringLiterals;
 

@@ -16,7 +16,7 @@ class tst_SkinnedButton : public QObject
 private Q_SLOTS:
     void init()
     {
-        m_manager = std::make_unique<Controls::SkinManager>();
+        m_manager = std::make_unique<Style::SkinManager>();
         TestSkin::activate(*m_manager);
         m_window = std::make_unique<QWidget>();
         m_window->resize(300, 60);
@@ -153,7 +153,7 @@ private Q_SLOTS:
     }
 
 private:
-    std::unique_ptr<Controls::SkinManager> m_manager;
+    std::unique_ptr<Style::SkinManager> m_manager;
     std::unique_ptr<QWidget> m_window;
     QList<SkinnedButton *> m_buttons;
 };

@@ -19,7 +19,7 @@ class tst_SkinnedEdit : public QObject
 private Q_SLOTS:
     void init()
     {
-        m_manager = std::make_unique<Controls::SkinManager>();
+        m_manager = std::make_unique<Style::SkinManager>();
         TestSkin::activate(*m_manager);
         m_window = std::make_unique<QWidget>();
         m_window->resize(300, 80);
@@ -110,7 +110,7 @@ private Q_SLOTS:
     }
 
 private:
-    std::unique_ptr<Controls::SkinManager> m_manager;
+    std::unique_ptr<Style::SkinManager> m_manager;
     std::unique_ptr<QWidget> m_window;
     SkinnedEdit *m_edit = nullptr;
 };

@@ -53,7 +53,7 @@ private Q_SLOTS:
     void closes()
     {
         QFETCH(bool, escape);
-        Controls::SkinManager manager;
+        Style::SkinManager manager;
         TestSkin::activate(manager);
         QWidget window;
         window.resize(200, 100);

@@ -73,7 +73,7 @@ class tst_SkinnedWidget : public QObject
 private Q_SLOTS:
     void init()
     {
-        m_manager = std::make_unique<Controls::SkinManager>();
+        m_manager = std::make_unique<Style::SkinManager>();
         TestSkin::activate(*m_manager);
     }
     void cleanup() { m_manager.reset(); }
@@ -172,7 +172,7 @@ private Q_SLOTS:
     }
 
 private:
-    std::unique_ptr<Controls::SkinManager> m_manager;
+    std::unique_ptr<Style::SkinManager> m_manager;
 };
 
 QTEST_MAIN(tst_SkinnedWidget)

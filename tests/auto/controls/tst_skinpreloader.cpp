@@ -1,6 +1,6 @@
 #include "testskin.h"
 
-#include "controls/skinpreloader.h"
+#include "style/skinpreloader.h"
 
 #include "skin/skindata.h"
 
@@ -14,23 +14,23 @@ private Q_SLOTS:
     void takesOnlyTheBytesItWasGiven()
     {
         const QByteArray data = TestSkin::container();
-        Controls::SkinPreloader::start(data, QSize(64, 64));
+        Style::SkinPreloader::start(data, QSize(64, 64));
         // Equal content elsewhere in memory is another skin as far as the preloader knows.
         const QByteArray copy(data.constData(), data.size());
-        QVERIFY(!Controls::SkinPreloader::take(copy));
+        QVERIFY(!Style::SkinPreloader::take(copy));
 
-        auto skin = Controls::SkinPreloader::take(data);
+        auto skin = Style::SkinPreloader::take(data);
         QVERIFY(skin);
         QVERIFY2(skin->ok(), qPrintable(skin->error()));
         QVERIFY(skin->value().indexOf("TOOLBUTTON") >= 0);
-        QVERIFY(!Controls::SkinPreloader::take(data));
+        QVERIFY(!Style::SkinPreloader::take(data));
     }
 
     void reportsABrokenSkin()
     {
         const QByteArray data("ASzg broken");
-        Controls::SkinPreloader::start(data, QSize(64, 64));
-        auto skin = Controls::SkinPreloader::take(data);
+        Style::SkinPreloader::start(data, QSize(64, 64));
+        auto skin = Style::SkinPreloader::take(data);
         QVERIFY(skin);
         QCOMPARE(skin->error(), QStringLiteral("Loaded data is not a packed skin file"));
     }
@@ -38,12 +38,12 @@ private Q_SLOTS:
     void managerTakesThePreloadedSkin()
     {
         const QByteArray data = TestSkin::container();
-        Controls::SkinPreloader::start(data, QSize(64, 64));
-        Controls::SkinManager manager;
+        Style::SkinPreloader::start(data, QSize(64, 64));
+        Style::SkinManager manager;
         manager.setSkinName(QStringLiteral("Test"));
         manager.setInternalSkins({ { QStringLiteral("Test"), Qt::black, 0, 0, data } });
         QVERIFY(manager.isActive());
-        QVERIFY(!Controls::SkinPreloader::take(data));
+        QVERIFY(!Style::SkinPreloader::take(data));
     }
 };
 

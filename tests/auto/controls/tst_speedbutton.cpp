@@ -1,8 +1,8 @@
 #include "testskin.h"
 
-#include "controls/animationclock.h"
-#include "controls/manualclock.h"
 #include "controls/speedbutton.h"
+#include "style/animationclock.h"
+#include "style/manualclock.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -24,8 +24,8 @@ private Q_SLOTS:
     void disabledLook();
 
 private:
-    std::unique_ptr<Controls::SkinManager> m_manager;
-    std::unique_ptr<Controls::ManualClock> m_clock;
+    std::unique_ptr<Style::SkinManager> m_manager;
+    std::unique_ptr<Style::ManualClock> m_clock;
     std::unique_ptr<QWidget> m_window;
     SpeedButton *m_button = nullptr;
 };
@@ -48,9 +48,9 @@ QPixmap redGlyph()
 
 void tst_SpeedButton::init()
 {
-    m_clock = std::make_unique<Controls::ManualClock>();
-    Controls::AnimationClock::setInstance(m_clock.get());
-    m_manager = std::make_unique<Controls::SkinManager>();
+    m_clock = std::make_unique<Style::ManualClock>();
+    Style::AnimationClock::setInstance(m_clock.get());
+    m_manager = std::make_unique<Style::SkinManager>();
     TestSkin::activate(*m_manager);
     m_window = std::make_unique<QWidget>();
     m_window->resize(200, 100);
@@ -65,7 +65,7 @@ void tst_SpeedButton::cleanup()
 {
     m_window.reset();
     m_manager.reset();
-    Controls::AnimationClock::setInstance(nullptr);
+    Style::AnimationClock::setInstance(nullptr);
     m_clock.reset();
 }
 

@@ -80,7 +80,7 @@ private Q_SLOTS:
         QFETCH(QString, steps);
         QFETCH(int, value);
         QFETCH(QString, shown);
-        Controls::SkinManager manager;
+        Style::SkinManager manager;
         TestSkin::activate(manager);
         QWidget window;
         window.resize(200, 60);

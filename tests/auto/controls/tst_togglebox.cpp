@@ -1,8 +1,8 @@
 #include "testskin.h"
 
-#include "controls/animationclock.h"
-#include "controls/manualclock.h"
 #include "controls/togglebox.h"
+#include "style/animationclock.h"
+#include "style/manualclock.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -18,14 +18,14 @@ class tst_ToggleBox : public QObject
 private Q_SLOTS:
     void init()
     {
-        Controls::AnimationClock::setInstance(&m_clock);
-        m_manager = std::make_unique<Controls::SkinManager>();
+        Style::AnimationClock::setInstance(&m_clock);
+        m_manager = std::make_unique<Style::SkinManager>();
         TestSkin::activate(*m_manager);
     }
     void cleanup()
     {
         m_manager.reset();
-        Controls::AnimationClock::setInstance(nullptr);
+        Style::AnimationClock::setInstance(nullptr);
     }
 
     void glyphFollowsCheckAndPointer()
@@ -76,8 +76,8 @@ private Q_SLOTS:
     }
 
 private:
-    Controls::ManualClock m_clock;
-    std::unique_ptr<Controls::SkinManager> m_manager;
+    Style::ManualClock m_clock;
+    std::unique_ptr<Style::SkinManager> m_manager;
 };
 
 QTEST_MAIN(tst_ToggleBox)

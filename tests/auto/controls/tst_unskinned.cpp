@@ -22,6 +22,7 @@
 
 using namespace Qt::StringLiterals;
 using namespace Controls;
+using namespace Style;
 
 // What one control shows and does with no skin active: where the style must have drawn its
 // frame or glyph once the window is shown, where a click goes (the first place's centre unless

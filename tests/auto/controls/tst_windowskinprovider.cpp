@@ -29,7 +29,7 @@ private Q_SLOTS:
 private:
     void send(QEvent::Type type, QPoint pos, Qt::MouseButtons buttons);
 
-    std::unique_ptr<Controls::SkinManager> m_manager;
+    std::unique_ptr<Style::SkinManager> m_manager;
     std::unique_ptr<Controls::Form> m_form;
     Controls::WindowSkinProvider *m_provider = nullptr;
     Controls::FormClient *m_client = nullptr;
@@ -37,7 +37,7 @@ private:
 
 void tst_WindowSkinProvider::init()
 {
-    m_manager = std::make_unique<Controls::SkinManager>();
+    m_manager = std::make_unique<Style::SkinManager>();
     m_form = std::make_unique<Controls::Form>();
     m_form->setWindowTitle(u"tamo"_s);
     m_form->setClientSize({ 300, 200 });

@@ -10,7 +10,7 @@
 
 #include <QPointer>
 
-namespace Controls {
+namespace Style {
 
 namespace {
 
@@ -141,4 +141,4 @@ void SkinManager::activate()
         Q_EMIT skinChanged();
 }
 
-} // namespace Controls
+} // namespace Style

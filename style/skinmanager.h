@@ -16,7 +16,7 @@ class SectionPainter;
 struct SectionDemands;
 } // namespace Skin
 
-namespace Controls {
+namespace Style {
 
 /// Owns the active skin and the engine settings; every skinned control draws with the
 /// skin of the default manager (the program has one).
@@ -159,4 +159,4 @@ bool followDefaultManager(
     return true;
 }
 
-} // namespace Controls
+} // namespace Style

@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-namespace Controls {
+namespace Style {
 
 void HoverFade::start(const QImage &from, const QImage &to, int steps)
 {
@@ -58,4 +58,4 @@ QImage blendPictures(const QImage &from, const QImage &to, qreal opacity)
     return out;
 }
 
-} // namespace Controls
+} // namespace Style

@@ -4,7 +4,7 @@
 #include <QColor>
 #include <QString>
 
-namespace Controls {
+namespace Style {
 
 /// A skin carried inside the program: its name, shadow settings and packed container bytes.
 struct InternalSkin
@@ -16,4 +16,4 @@ struct InternalSkin
     QByteArray data;
 };
 
-} // namespace Controls
+} // namespace Style

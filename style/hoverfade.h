@@ -2,7 +2,7 @@
 
 #include <QImage>
 
-namespace Controls {
+namespace Style {
 
 /// A blend from one picture to another in a fixed number of steps. Restarting it mid-way
 /// starts from the blend shown at that moment, so an interrupted fade never jumps.
@@ -35,4 +35,4 @@ private:
 /// `from` with `to` drawn over it at `opacity` 0…1.
 QImage blendPictures(const QImage &from, const QImage &to, qreal opacity);
 
-} // namespace Controls
+} // namespace Style

@@ -1,7 +1,7 @@
 #include "skinlog.h"
 
-namespace Controls {
+namespace Style {
 
 Q_LOGGING_CATEGORY(lcSkin, "tamo.skin")
 
-} // namespace Controls
+} // namespace Style

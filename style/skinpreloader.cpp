@@ -4,7 +4,7 @@
 
 #include <future>
 
-namespace Controls::SkinPreloader {
+namespace Style::SkinPreloader {
 
 namespace {
 
@@ -63,4 +63,4 @@ std::optional<Skin::Result<Skin::SkinData>> take(const QByteArray &data)
     return slot.result.get();
 }
 
-} // namespace Controls::SkinPreloader
+} // namespace Style::SkinPreloader

@@ -7,7 +7,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace Controls {
+namespace Style {
 
 namespace {
 QPointer<AnimationClock> s_installed;
@@ -79,4 +79,4 @@ void AnimationClock::setTicking(bool on)
         m_timer.stop();
 }
 
-} // namespace Controls
+} // namespace Style

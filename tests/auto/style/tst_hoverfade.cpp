@@ -1,4 +1,4 @@
-#include "controls/hoverfade.h"
+#include "style/hoverfade.h"
 
 #include <QTest>
 
@@ -26,7 +26,7 @@ int red(const QImage &image)
 
 void tst_HoverFade::stepsToTheTarget()
 {
-    Controls::HoverFade fade;
+    Style::HoverFade fade;
     fade.start(plain(0xFF000000), plain(0xFFFF0000), 4);
     QCOMPARE(red(fade.current()), 0);
     QVERIFY(!fade.step());
@@ -40,7 +40,7 @@ void tst_HoverFade::stepsToTheTarget()
 
 void tst_HoverFade::interruptedFadeStartsFromTheShownBlend()
 {
-    Controls::HoverFade fade;
+    Style::HoverFade fade;
     fade.start(plain(0xFF000000), plain(0xFFFF0000), 4);
     fade.step();
     fade.step();

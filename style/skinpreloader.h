@@ -8,7 +8,7 @@
 
 #include <optional>
 
-namespace Controls::SkinPreloader {
+namespace Style::SkinPreloader {
 
 /// Starts reading `data` as a packed skin on a worker thread, so that start-up can build its
 /// window on the main thread meanwhile; the part `backgroundArea` of every large pattern picture
@@ -19,4 +19,4 @@ void start(const QByteArray &data, QSize backgroundArea);
 /// of these bytes was started.
 std::optional<Skin::Result<Skin::SkinData>> take(const QByteArray &data);
 
-} // namespace Controls::SkinPreloader
+} // namespace Style::SkinPreloader

@@ -4,7 +4,7 @@
 #include <QObject>
 #include <QTimer>
 
-namespace Controls {
+namespace Style {
 
 /// The time source of every animation: milliseconds and a tick per display frame while
 /// anyone needs it. Tests install a ManualClock instead.
@@ -46,4 +46,4 @@ private:
     int m_users = 0;
 };
 
-} // namespace Controls
+} // namespace Style

@@ -2,7 +2,7 @@
 
 #include "animationclock.h"
 
-namespace Controls {
+namespace Style {
 
 /// A clock that moves only when told to: each advance() is one display frame.
 class ManualClock : public AnimationClock
@@ -29,4 +29,4 @@ private:
     bool m_ticking = false;
 };
 
-} // namespace Controls
+} // namespace Style

@@ -1,6 +1,6 @@
 #include "manualclock.h"
 
-namespace Controls {
+namespace Style {
 
 ManualClock::ManualClock(QObject *parent)
     : AnimationClock(parent)
@@ -14,4 +14,4 @@ void ManualClock::advance(qint64 ms)
     Q_EMIT ticked();
 }
 
-} // namespace Controls
+} // namespace Style
