@@ -9,6 +9,7 @@
 #include "assets/assets.h"
 #include "controls/animation.h"
 #include "controls/windowskinprovider.h"
+#include "style/skinstyle.h"
 
 #include "skin/sectionpainter.h"
 #include "skin/skindata.h"
@@ -21,6 +22,10 @@ TfrmStart::TfrmStart(QWidget *parent, Look look)
 {
     // The layout's pictures live in the assets library's resources.
     Assets::initResources();
+    // The skin draws Qt's widgets as a style; installed before they are made, they are
+    // polished once.
+    if (look == Look::Skinned)
+        Style::SkinStyle::install();
     ui.setupUi(this);
     // The layout names the skin; its bytes are attached here, which activates it.
     if (look == Look::Skinned)

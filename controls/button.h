@@ -1,36 +1,30 @@
 #pragma once
 
-#include "skinnedbutton.h"
+#include <QPushButton>
 
 namespace Controls {
 
-/// A push button: its section ("BUTTON" unless the layout names another) in three states with
-/// the section's fade, and its caption centred. It takes the keyboard by Tab and shows it with
-/// a dotted frame inside its borders.
-class Button : public SkinnedButton
+/// A push button drawn from its skin section ("BUTTON" unless the layout names another): the
+/// section in three states with its fade, the caption centred, a dotted frame inside the borders
+/// while it has the keyboard.
+class Button : public QPushButton
 {
     Q_OBJECT
-    Q_PROPERTY(QString caption READ caption WRITE setCaption)
+    Q_PROPERTY(QString skinSection READ skinSection WRITE setSkinSection)
+    Q_PROPERTY(int fontPixelSize READ fontPixelSize WRITE setFontPixelSize)
 
 public:
     explicit Button(QWidget *parent = nullptr);
     ~Button() override;
     Q_DISABLE_COPY(Button)
 
-    QString caption() const { return m_caption; }
-    void setCaption(const QString &caption);
-    QSize sizeHint() const override;
-
-protected:
-    bool hasContent() const override { return true; }
-    void paintContent(QPainter &painter, Skin::State state) const override;
-    void paintStyled(QPainter &painter, Skin::State state) const override;
-    void focusInEvent(QFocusEvent *event) override;
-    void focusOutEvent(QFocusEvent *event) override;
+    QString skinSection() const { return m_section; }
+    void setSkinSection(const QString &section);
+    int fontPixelSize() const;
+    void setFontPixelSize(int px);
 
 private:
-    QString m_caption;
-    bool m_showFocus = false;
+    QString m_section = QStringLiteral("BUTTON");
 };
 
 } // namespace Controls

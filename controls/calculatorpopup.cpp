@@ -63,11 +63,11 @@ CalculatorPopup::CalculatorPopup(QWidget *parent)
     for (const Key &key : keys) {
         auto *button = new Button(this);
         button->setSkinSection(QStringLiteral("SPEEDBUTTON_SMALL"));
-        button->setCaption(QString::fromUtf16(key.caption));
+        button->setText(QString::fromUtf16(key.caption));
         // The pop-up keeps the keyboard; its keys are worked by pointer and finger.
         button->setFocusPolicy(Qt::NoFocus);
         const QChar engineKey(key.engineKey);
-        connect(button, &SkinnedButton::clicked, this, [this, engineKey] { press(engineKey); });
+        connect(button, &QPushButton::clicked, this, [this, engineKey] { press(engineKey); });
         m_keys.append(button);
     }
     resize(sizeHint());
@@ -90,7 +90,7 @@ QString CalculatorPopup::display() const
 Button *CalculatorPopup::key(const QString &caption) const
 {
     for (Button *button : m_keys) {
-        if (button->caption() == caption)
+        if (button->text() == caption)
             return button;
     }
     return nullptr;

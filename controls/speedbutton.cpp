@@ -109,7 +109,7 @@ ImageList *SpeedButton::imageList() const
     return window()->findChild<ImageList *>(m_images);
 }
 
-ButtonFaceLayout::Face SpeedButton::face(const QImage &picture) const
+Style::ButtonFaceLayout::Face SpeedButton::face(const QImage &picture) const
 {
     const QFontMetrics metrics(font());
     const QSize caption = m_caption.isEmpty()
@@ -127,7 +127,7 @@ SpeedButtonOption SpeedButton::skinOption(Skin::State state) const
         option.picture = list->cell(m_imageIndex);
     if (option.picture.isNull() && !m_glyph.isNull())
         option.picture = m_glyph.toImage();
-    const ButtonFaceLayout layout(option.rect, face(option.picture));
+    const Style::ButtonFaceLayout layout(option.rect, face(option.picture));
     option.pictureRect = layout.pictureRect();
     option.captionRect = layout.captionRect();
     if (!option.enabled) {
@@ -141,7 +141,7 @@ QSize SpeedButton::sizeHint() const
 {
     const SpeedButtonOption option = skinOption(skinState());
     const QMargins &b = option.borders;
-    return ButtonFaceLayout::sizeHint(face(option.picture))
+    return Style::ButtonFaceLayout::sizeHint(face(option.picture))
         .grownBy(QMargins(b.left(), b.top(), b.right(), b.bottom()));
 }
 

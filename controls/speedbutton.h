@@ -1,7 +1,7 @@
 #pragma once
 
-#include "buttonfacelayout.h"
 #include "skinnedbutton.h"
+#include "style/buttonfacelayout.h"
 
 #include <QPixmap>
 
@@ -70,7 +70,7 @@ protected:
     bool hasContent() const override { return true; }
 
 private:
-    ButtonFaceLayout::Face face(const QImage &picture) const;
+    Style::ButtonFaceLayout::Face face(const QImage &picture) const;
 
     QString m_caption;
     QString m_images;

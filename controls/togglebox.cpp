@@ -1,6 +1,6 @@
 #include "togglebox.h"
 
-#include "buttonfacelayout.h"
+#include "style/buttonfacelayout.h"
 
 #include <QPainter>
 #include <QStyleOptionButton>
@@ -51,7 +51,7 @@ ToggleBoxOption ToggleBox::skinOption(Skin::State state) const
     const QSize caption = m_caption.isEmpty()
         ? QSize()
         : QSize(metrics.horizontalAdvance(m_caption), metrics.height());
-    const ButtonFaceLayout layout(option.rect,
+    const Style::ButtonFaceLayout layout(option.rect,
         { glyphSize(option.glyphKey), caption, Qt::AlignLeft | Qt::AlignVCenter, 0,
             captionSpacing });
     option.glyphRect = layout.pictureRect();

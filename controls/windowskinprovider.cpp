@@ -77,6 +77,9 @@ WindowSkinProvider::WindowSkinProvider(QObject *parent)
         return;
     m_form->installEventFilter(this);
     m_form->setMouseTracking(true);
+    // Text inside the window takes the colour of the window's section unless nearer sections
+    // give one, so the style finds the section on the window.
+    m_form->setProperty("skinSection", m_section);
     attachManager();
 }
 
@@ -93,6 +96,8 @@ void WindowSkinProvider::setSkinSection(const QString &section)
     if (section == m_section)
         return;
     m_section = section;
+    if (m_form)
+        m_form->setProperty("skinSection", m_section);
     updateSkin();
 }
 

@@ -10,7 +10,9 @@
 #include "controls/framebar.h"
 #include "controls/skinnedwidget.h"
 #include "skin/skindata.h"
+#include "style/skinlook.h"
 #include "style/skinmanager.h"
+#include "style/skinstyle.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -95,13 +97,19 @@ bool accordionGlides(BenchWindow &window, int runs)
     return true;
 }
 
-void hoverFades(
-    BenchWindow &window, Controls::SkinnedWidget *button, const std::string &kind, int runs)
+// The fade of a control drawn by the style, or of one that still draws itself.
+bool isFading(const QWidget *control)
 {
-    const Skin::SkinData *skin = window.form().ui.sSkinManager1->skin();
-    const int iterations = skin && button->sectionIndex() >= 0
-        ? skin->section(button->sectionIndex()).fadingIterations
-        : 0;
+    if (const auto *skinned = qobject_cast<const Controls::SkinnedWidget *>(control))
+        return skinned->isFading();
+    const auto *style = qobject_cast<const Style::SkinStyle *>(control->style());
+    return style && style->isFading(control);
+}
+
+void hoverFades(BenchWindow &window, QWidget *button, const std::string &kind, int runs)
+{
+    const int iterations
+        = Style::SkinLook(window.form().ui.sSkinManager1).fadeSteps(Style::sectionOf(button));
     std::vector<double> frames, finalFrames;
     for (int run = 0; run < runs; ++run) {
         window.hoverNothing();
@@ -109,7 +117,7 @@ void hoverFades(
         FrameWatch watch([button](const QWidget *widget) { return widget == button; });
         watch.start();
         window.hover(button);
-        const Animation fade = follow(watch, [button] { return button->isFading(); });
+        const Animation fade = follow(watch, [button] { return isFading(button); });
         frames.push_back(fade.frames);
         finalFrames.push_back(fade.finalFrameMs);
     }

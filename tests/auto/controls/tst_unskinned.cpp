@@ -1,6 +1,5 @@
 #include "testskin.h"
 
-#include "controls/button.h"
 #include "controls/comboedit.h"
 #include "controls/editbutton.h"
 #include "controls/label.h"
@@ -61,15 +60,7 @@ void tst_Unskinned::initTestCase()
 UnskinnedCase tst_Unskinned::build(const QString &kind, QWidget *window)
 {
     UnskinnedCase c;
-    if (kind == u"button") {
-        auto *button = new Button(window);
-        button->setCaption(u"ADD"_s);
-        button->setGeometry(10, 10, 80, 26);
-        auto *spy = new QSignalSpy(button, &SkinnedButton::clicked);
-        spy->setParent(button);
-        c = { button, [button] { return QList { button->rect() }; },
-            [spy] { return spy->count() == 1; }, {} };
-    } else if (kind == u"check box" || kind == u"radio button") {
+    if (kind == u"check box" || kind == u"radio button") {
         ToggleBox *box = kind == u"check box" ? static_cast<ToggleBox *>(new CheckBox(window))
                                               : new RadioButton(window);
         box->setCaption(u"Contain:"_s);
@@ -117,7 +108,7 @@ UnskinnedCase tst_Unskinned::build(const QString &kind, QWidget *window)
 void tst_Unskinned::controlsDrawWhereTheyAreHit_data()
 {
     QTest::addColumn<QString>("kind");
-    for (const char *kind : { "button", "check box", "radio button", "edit", "combo arrow", "tabs",
+    for (const char *kind : { "check box", "radio button", "edit", "combo arrow", "tabs",
              "bottom tabs", "owner-drawn bottom tabs", "button tabs" })
         QTest::newRow(kind) << QString::fromLatin1(kind);
 }
@@ -184,7 +175,6 @@ void tst_Unskinned::textTakesThePalettesColours_data()
 {
     QTest::addColumn<QString>("kind");
     QTest::addColumn<QColor>("expected");
-    QTest::newRow("button") << u"button"_s << QColor(Qt::darkBlue);
     QTest::newRow("check box") << u"check box"_s << QColor(Qt::darkRed);
     QTest::newRow("label") << u"label"_s << QColor(Qt::darkRed);
 }
@@ -199,9 +189,7 @@ void tst_Unskinned::textTakesThePalettesColours()
     palette.setColor(QPalette::ButtonText, Qt::darkBlue);
     window.setPalette(palette);
     SkinnedWidget *control = nullptr;
-    if (kind == u"button") {
-        control = new Button(&window);
-    } else if (kind == u"check box") {
+    if (kind == u"check box") {
         control = new CheckBox(&window);
     } else {
         control = new Label(&window);

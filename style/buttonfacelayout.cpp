@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-namespace Controls {
+namespace Style {
 
 namespace {
 
@@ -38,4 +38,4 @@ QSize ButtonFaceLayout::sizeHint(const Face &face)
     return { groupWidth(face) + 2 * face.margin, std::max(height, 0) + 2 * face.margin };
 }
 
-} // namespace Controls
+} // namespace Style

@@ -1,8 +1,8 @@
-#include "controls/buttonfacelayout.h"
+#include "style/buttonfacelayout.h"
 
 #include <QTest>
 
-using Controls::ButtonFaceLayout;
+using Style::ButtonFaceLayout;
 using Face = ButtonFaceLayout::Face;
 
 Q_DECLARE_METATYPE(Face)

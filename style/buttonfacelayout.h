@@ -2,7 +2,7 @@
 
 #include <QRect>
 
-namespace Controls {
+namespace Style {
 
 /// Where a button's picture and caption go, side by side, without pixels: centred as a group,
 /// or from the margin when aligned left or right; each centred vertically.
@@ -35,4 +35,4 @@ private:
     QRect m_caption;
 };
 
-} // namespace Controls
+} // namespace Style

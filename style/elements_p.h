@@ -1,0 +1,60 @@
+#pragma once
+
+#include "skinlook.h"
+
+#include <QStyle>
+
+class QStyleOption;
+class QStyleOptionButton;
+class QStyleOptionToolButton;
+
+namespace Style {
+
+class StateAnimations;
+
+/// What an element's drawing, sizing and hit-testing read: the skin, the fades and the style
+/// they are drawn for (its base draws what the skin has no section for).
+struct ElementContext
+{
+    SkinLook look;
+    StateAnimations &animations;
+    const QStyle *style;
+};
+
+/// The state a section is drawn in for `option`: at rest when disabled, active when sunken or
+/// on, hot under the pointer. `onCounts`: off for parts whose own glyph shows the check.
+Skin::State stateOf(const QStyleOption *option, bool onCounts = true);
+
+/// Draws `section` and `content` in the option's state with the section's fade, keyed by the
+/// widget and `part`; false when the skin has no such section (the base style draws then).
+bool drawFading(const ElementContext &context, QPainter *painter, const QWidget *widget,
+    quintptr part, const QRect &rect, const QString &section, Skin::State state,
+    const std::function<void(QPainter &, Skin::State, const QRect &)> &content);
+
+/// Marks what has the keyboard: a dotted frame in `color` inside `rect`.
+void drawFocusFrame(QPainter &painter, const QRect &rect, const QColor &color);
+
+namespace Buttons {
+
+bool drawPushButton(const ElementContext &context, const QStyleOptionButton *option,
+    QPainter *painter, const QWidget *widget);
+QSize pushButtonSize(const ElementContext &context, const QStyleOptionButton *option,
+    const QSize &contents, const QWidget *widget);
+
+bool drawToolButton(const ElementContext &context, const QStyleOptionToolButton *option,
+    QPainter *painter, const QWidget *widget);
+QSize toolButtonSize(
+    const ElementContext &context, const QStyleOptionToolButton *option, const QWidget *widget);
+
+/// Check and radio boxes: the skin's glyph at the left, the caption beside it.
+bool drawToggle(const ElementContext &context, const QStyleOptionButton *option, QPainter *painter,
+    const QWidget *widget, bool radio);
+/// Where a toggle's parts lie; an invalid rectangle for elements it leaves to the base style.
+QRect toggleRect(const ElementContext &context, QStyle::SubElement element,
+    const QStyleOptionButton *option, const QWidget *widget, bool radio);
+QSize toggleSize(const ElementContext &context, const QStyleOptionButton *option,
+    const QWidget *widget, bool radio);
+
+} // namespace Buttons
+
+} // namespace Style

@@ -1,0 +1,133 @@
+#include "skinlook.h"
+
+#include "skinmanager.h"
+
+#include "skin/optionvalues.h"
+#include "skin/sectionpainter.h"
+#include "skin/skindata.h"
+
+#include <QPainter>
+#include <QWidget>
+
+namespace Style {
+
+SkinLook::SkinLook()
+    : SkinLook(SkinManager::defaultManager())
+{ }
+
+SkinLook::SkinLook(SkinManager *manager)
+    : m_manager(manager)
+    , m_skin(manager ? manager->skin() : nullptr)
+    , m_painter(manager ? manager->painter() : nullptr)
+{ }
+
+int SkinLook::indexOf(const QString &section) const
+{
+    return m_skin && !section.isEmpty() ? m_skin->indexOf(section.toLatin1()) : -1;
+}
+
+bool SkinLook::draws(const QString &section, Skin::State state) const
+{
+    const int index = indexOf(section);
+    return index >= 0 && !m_painter->isInvisible(index, int(state));
+}
+
+bool SkinLook::paintSection(
+    QPainter &painter, const QString &section, Skin::State state, const QRect &rect) const
+{
+    const int index = indexOf(section);
+    if (index < 0)
+        return false;
+    if (rect.isEmpty() || m_painter->isInvisible(index, int(state)))
+        return true;
+    painter.drawImage(rect.topLeft(), m_painter->layer(index, int(state), rect.size()));
+    if (!m_painter->failure().isEmpty())
+        m_manager->reportPaintFailure(section, m_painter->failure());
+    return true;
+}
+
+QMargins SkinLook::borders(const QString &section) const
+{
+    const int index = indexOf(section);
+    if (index < 0 || !m_skin->section(index).bordersMask)
+        return {};
+    return m_skin->section(index).bordersMask->borders;
+}
+
+QSize SkinLook::pictureSize(const QString &section) const
+{
+    const int index = indexOf(section);
+    if (index < 0 || !m_skin->section(index).bordersMask)
+        return {};
+    return m_skin->section(index).bordersMask->stateSize();
+}
+
+int SkinLook::fadeSteps(const QString &section) const
+{
+    const int index = indexOf(section);
+    if (index < 0)
+        return 0;
+    const Skin::SkinSection &found = m_skin->section(index);
+    return found.fadingEnabled && found.fadingIterations > 1 ? found.fadingIterations : 0;
+}
+
+QColor SkinLook::ownTextColor(const QString &section, Skin::State state) const
+{
+    const int index = indexOf(section);
+    if (index < 0)
+        return {};
+    const Skin::SkinSection &found = m_skin->section(index);
+    const bool hot = state != Skin::State::Normal;
+    // A section that gives its own font gives its colour too, black when it names none.
+    if (!found.giveOwnFont && !found.options.find(hot ? "HOTFONTCOLOR" : "FONTCOLOR"))
+        return {};
+    return QColor::fromRgb(found.look(int(state)).fontColor);
+}
+
+QColor SkinLook::textColor(const QWidget *widget, const QString &section, Skin::State state) const
+{
+    if (const QColor own = ownTextColor(section, state); own.isValid())
+        return own;
+    for (const QWidget *w = widget->parentWidget(); w; w = w->parentWidget()) {
+        if (const QColor inherited = ownTextColor(sectionOf(w), Skin::State::Normal);
+            inherited.isValid())
+            return inherited;
+        if (w->isWindow())
+            break;
+    }
+    // Not the disabled group: disabled controls tone themselves down as they are told to.
+    return widget->palette().color(QPalette::Active, widget->foregroundRole());
+}
+
+QImage SkinLook::globalPicture(QByteArrayView key, Skin::State state) const
+{
+    return m_painter ? m_painter->globalPicture(key, int(state)) : QImage();
+}
+
+QColor SkinLook::globalColor(QByteArrayView key) const
+{
+    if (!m_skin)
+        return {};
+    const auto color = Skin::parseColor(m_skin->globalInfo().value(key));
+    return color ? QColor::fromRgb(color.value()) : QColor();
+}
+
+std::optional<QString> SkinLook::sectionFor(const QWidget *widget, const QString &fallback) const
+{
+    if (!m_skin || !widget)
+        return std::nullopt;
+    const QVariant named = widget->property("skinSection");
+    if (named.isValid())
+        return named.toString();
+    if (indexOf(fallback) >= 0)
+        return fallback;
+    return std::nullopt;
+}
+
+QString sectionOf(const QWidget *widget, const QString &fallback)
+{
+    const QString named = widget ? widget->property("skinSection").toString() : QString();
+    return named.isEmpty() ? fallback : named;
+}
+
+} // namespace Style
