@@ -17,6 +17,8 @@
 #include <QPainter>
 #include <QTest>
 #include <QTimer>
+#include <QWheelEvent>
+#include <QtTest/qtestspontaneevent.h>
 
 #include <cstdio>
 
@@ -24,8 +26,10 @@ namespace {
 
 constexpr char usage[] = "usage: tamo-inspect [--unskinned | --skin FILE] [--do ACTION]... "
                          "[--dump FILE|-] [--shot FILE.png]\n"
-                         "ACTION:  click:NAME  click:NAME@X,Y  hover:NAME@X,Y  wait:MS  "
-                         "type:NAME:TEXT  shot:FILE.png\n";
+                         "ACTION:  click:NAME[@X,Y]  hover:NAME@X,Y  wait:MS  type:NAME:TEXT  "
+                         "shot:FILE.png\n"
+                         "         key:NAME:SEQUENCE  wheel:NAME@X,Y:STEPS  press:NAME[@X,Y]  "
+                         "release:NAME[@X,Y]\n";
 
 struct Options
 {
@@ -100,12 +104,76 @@ void movePointer(QWindow *handle, QPoint at)
     QTest::mouseMove(handle, at);
 }
 
+// The widget that takes the focus for `widget`: the end of its focus proxies.
+QWidget *focusTaker(QWidget *widget)
+{
+    while (widget->focusProxy())
+        widget = widget->focusProxy();
+    return widget;
+}
+
+// Keys go to the focus widget of the active window, so the window is activated first. The
+// reason is neither a click's nor a Tab's: those would move an edit's cursor or select all its
+// text, and the keys are to act on the control as it is.
+QString giveFocus(QWidget *window, QWidget *target, const QString &name)
+{
+    QWidget *taker = focusTaker(target);
+    if (taker->focusPolicy() == Qt::NoFocus)
+        return QStringLiteral("\"%1\" takes no keyboard focus").arg(name);
+    // Qt would focus a hidden control all the same, and Tab would go on from there.
+    if (!target->isVisible() || !target->isEnabled())
+        return QStringLiteral("\"%1\" is %2: it cannot take the keyboard focus")
+            .arg(name, target->isVisible() ? QStringLiteral("disabled") : QStringLiteral("hidden"));
+    if (!window->isActiveWindow()) {
+        window->activateWindow();
+        if (!QTest::qWaitForWindowActive(window, 2000))
+            return QStringLiteral("the window could not be activated for the keys to \"%1\"")
+                .arg(name);
+    }
+    target->setFocus(Qt::OtherFocusReason);
+    QCoreApplication::processEvents();
+    if (QApplication::focusWidget() != taker)
+        return QStringLiteral("\"%1\" did not take the keyboard focus").arg(name);
+    return {};
+}
+
+// QTest's keys carry the text of the unshifted key; a held Shift gives a capital, as a
+// keyboard does.
+void pressKeys(QWindow *handle, const QKeySequence &keys)
+{
+    for (int i = 0; i < keys.count(); ++i) {
+        const QKeyCombination key = keys[i];
+        const char ascii = QTest::keyToAscii(key.key());
+        QString text = ascii ? QString(QLatin1Char(ascii)) : QString();
+        if (key.keyboardModifiers() & Qt::ShiftModifier)
+            text = text.toUpper();
+        QTest::sendKeyEvent(QTest::Click, handle, key.key(), text, key.keyboardModifiers());
+    }
+}
+
+// QTest has no wheel for a window, and the window system's entry point is private Qt. The
+// window's own handler does what the window system would: it gives the event to the widget
+// under the point, and its parents get it while none accepts it. Qt propagates only spontaneous
+// wheel events, as real ones are, and sendEvent() clears the flag; so, as QTest does with its
+// key events, the event is flagged and handed to notify().
+void turnWheel(QWindow *handle, QPoint at, int steps)
+{
+    const QPointF global = handle->mapToGlobal(QPointF(at));
+    for (int i = 0; i < qAbs(steps); ++i) {
+        QWheelEvent event(QPointF(at), global, QPoint(), QPoint(0, steps > 0 ? 120 : -120),
+            QGuiApplication::mouseButtons(), QGuiApplication::keyboardModifiers(),
+            Qt::NoScrollPhase, false);
+        QSpontaneKeyEvent::setSpontaneous(&event);
+        QCoreApplication::instance()->notify(handle, &event);
+        QCoreApplication::processEvents();
+    }
+}
+
 QString run(QWidget *window, const Inspect::Action &action)
 {
     using Inspect::Action;
     QWidget *target = nullptr;
-    if (action.kind == Action::Click || action.kind == Action::Hover
-        || action.kind == Action::Type) {
+    if (action.kind != Action::Wait && action.kind != Action::Shot) {
         QObject *object = Inspect::findNamed(window, action.name);
         target = qobject_cast<QWidget *>(object);
         if (!target)
@@ -113,13 +181,18 @@ QString run(QWidget *window, const Inspect::Action &action)
                           : QStringLiteral("no object named \"%1\"").arg(action.name);
     }
     QWindow *handle = window->windowHandle();
+    const bool pointing = action.kind == Action::Click || action.kind == Action::Hover
+        || action.kind == Action::Wheel || action.kind == Action::Press
+        || action.kind == Action::Release;
     static bool pointerInside = false;
-    if (!pointerInside && (action.kind == Action::Click || action.kind == Action::Hover)) {
+    if (!pointerInside && pointing) {
         // Enter events come from a change of widget under the pointer, so the pointer
         // first lands on the window's own frame.
         pointerInside = true;
         QTest::mouseMove(handle, QPoint(0, 0));
     }
+    // A press holds the button until its release: moves between them drag.
+    static bool buttonHeld = false;
     switch (action.kind) {
     case Action::Click:
         movePointer(handle, windowPoint(target, action.at));
@@ -127,6 +200,29 @@ QString run(QWidget *window, const Inspect::Action &action)
         break;
     case Action::Hover:
         movePointer(handle, windowPoint(target, action.at));
+        break;
+    case Action::Press:
+        if (buttonHeld)
+            return QStringLiteral("press on \"%1\": the button is already held").arg(action.name);
+        buttonHeld = true;
+        movePointer(handle, windowPoint(target, action.at));
+        QTest::mousePress(handle, Qt::LeftButton, {}, windowPoint(target, action.at));
+        break;
+    case Action::Release:
+        if (!buttonHeld)
+            return QStringLiteral("release on \"%1\": no press holds the button").arg(action.name);
+        buttonHeld = false;
+        movePointer(handle, windowPoint(target, action.at));
+        QTest::mouseRelease(handle, Qt::LeftButton, {}, windowPoint(target, action.at));
+        break;
+    case Action::Wheel:
+        movePointer(handle, windowPoint(target, action.at));
+        turnWheel(handle, windowPoint(target, action.at), action.steps);
+        break;
+    case Action::Key:
+        if (const QString error = giveFocus(window, target, action.name); !error.isEmpty())
+            return error;
+        pressKeys(handle, action.keys);
         break;
     case Action::Wait:
         QTest::qWait(action.milliseconds);

@@ -7,6 +7,7 @@
 #include "controls/skinnedwidget.h"
 #include "controls/windowskinprovider.h"
 
+#include <QApplication>
 #include <QJsonArray>
 #include <QScreen>
 #include <QWidget>
@@ -132,6 +133,17 @@ QJsonArray captionButtons(const QWidget *window)
     return buttons;
 }
 
+// The control with the keyboard focus: an editor inside a composite control has no name of its
+// own, so the nearest named ancestor stands for it.
+QJsonValue focusName(const QWidget *window)
+{
+    for (const QObject *object = QApplication::focusWidget(); object; object = object->parent()) {
+        if (isListed(object) || (object == window && !window->objectName().isEmpty()))
+            return object->objectName();
+    }
+    return QJsonValue::Null;
+}
+
 QJsonObject windowEntry(const QWidget *window)
 {
     const auto *form = qobject_cast<const Controls::Form *>(window);
@@ -157,6 +169,7 @@ QJsonObject windowEntry(const QWidget *window)
         { QStringLiteral("minimizeButton"), flags.testFlag(Qt::WindowMinimizeButtonHint) },
         { QStringLiteral("maximizeButton"), flags.testFlag(Qt::WindowMaximizeButtonHint) },
         { QStringLiteral("captionButtons"), captionButtons(window) },
+        { QStringLiteral("focus"), focusName(window) },
     };
 }
 
