@@ -1,43 +1,34 @@
 #include "speedbutton.h"
 
 #include "imagelist.h"
+#include "layoutsettings.h"
 
-#include <QPainter>
 #include <QStyleOptionToolButton>
 
 namespace Controls {
 
-namespace {
-
-QImage grayed(const QImage &image)
-{
-    QImage out = image.convertToFormat(QImage::Format_ARGB32);
-    for (int y = 0; y < out.height(); ++y) {
-        auto *row = reinterpret_cast<QRgb *>(out.scanLine(y));
-        for (int x = 0; x < out.width(); ++x) {
-            const int gray = qGray(row[x]);
-            row[x] = qRgba(gray, gray, gray, qAlpha(row[x]));
-        }
-    }
-    return out;
-}
-
-} // namespace
-
 SpeedButton::SpeedButton(QWidget *parent)
-    : SkinnedButton(parent)
+    : QToolButton(parent)
 {
     setFocusPolicy(Qt::NoFocus);
+    setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
 }
 
 SpeedButton::~SpeedButton() = default;
 
-void SpeedButton::setCaption(const QString &caption)
+void SpeedButton::setSkinSection(const QString &section)
 {
-    if (caption == m_caption)
-        return;
-    m_caption = caption;
-    invalidateSkin();
+    changeSkinSection(this, m_section, section);
+}
+
+int SpeedButton::fontPixelSize() const
+{
+    return Controls::fontPixelSize(this);
+}
+
+void SpeedButton::setFontPixelSize(int px)
+{
+    Controls::setFontPixelSize(this, px);
 }
 
 void SpeedButton::setImages(const QString &name)
@@ -45,7 +36,7 @@ void SpeedButton::setImages(const QString &name)
     if (name == m_images)
         return;
     m_images = name;
-    invalidateSkin();
+    pictureChanged();
 }
 
 void SpeedButton::setImageIndex(int index)
@@ -53,13 +44,13 @@ void SpeedButton::setImageIndex(int index)
     if (index == m_imageIndex)
         return;
     m_imageIndex = index;
-    invalidateSkin();
+    pictureChanged();
 }
 
 void SpeedButton::setGlyph(const QPixmap &glyph)
 {
     m_glyph = glyph;
-    invalidateSkin();
+    pictureChanged();
 }
 
 void SpeedButton::setAlignment(Qt::Alignment alignment)
@@ -67,7 +58,7 @@ void SpeedButton::setAlignment(Qt::Alignment alignment)
     if (alignment == m_alignment)
         return;
     m_alignment = alignment;
-    invalidateSkin();
+    update();
 }
 
 void SpeedButton::setMargin(int px)
@@ -75,7 +66,7 @@ void SpeedButton::setMargin(int px)
     if (px == m_margin)
         return;
     m_margin = px;
-    invalidateSkin();
+    update();
 }
 
 void SpeedButton::setSpacing(int px)
@@ -83,7 +74,7 @@ void SpeedButton::setSpacing(int px)
     if (px == m_spacing)
         return;
     m_spacing = px;
-    invalidateSkin();
+    update();
 }
 
 void SpeedButton::setDisabledKind(DisabledKinds kind)
@@ -91,7 +82,7 @@ void SpeedButton::setDisabledKind(DisabledKinds kind)
     if (kind == m_disabledKind)
         return;
     m_disabledKind = kind;
-    invalidateSkin();
+    update();
 }
 
 void SpeedButton::setDisabledGlyphKind(DisabledKinds kind)
@@ -99,7 +90,7 @@ void SpeedButton::setDisabledGlyphKind(DisabledKinds kind)
     if (kind == m_disabledGlyphKind)
         return;
     m_disabledGlyphKind = kind;
-    invalidateSkin();
+    update();
 }
 
 ImageList *SpeedButton::imageList() const
@@ -109,78 +100,32 @@ ImageList *SpeedButton::imageList() const
     return window()->findChild<ImageList *>(m_images);
 }
 
-Style::ButtonFaceLayout::Face SpeedButton::face(const QImage &picture) const
+void SpeedButton::pictureChanged()
 {
-    const QFontMetrics metrics(font());
-    const QSize caption = m_caption.isEmpty()
-        ? QSize()
-        : QSize(metrics.horizontalAdvance(m_caption), metrics.height());
-    return { picture.size(), caption, m_alignment, m_margin, m_spacing };
+    m_pictureKnown = false;
+    updateGeometry();
+    update();
 }
 
-SpeedButtonOption SpeedButton::skinOption(Skin::State state) const
+void SpeedButton::initStyleOption(QStyleOptionToolButton *option) const
 {
-    SpeedButtonOption option;
-    initSkinOption(option, state);
-    option.caption = m_caption;
-    if (const ImageList *list = imageList(); list && m_imageIndex >= 0)
-        option.picture = list->cell(m_imageIndex);
-    if (option.picture.isNull() && !m_glyph.isNull())
-        option.picture = m_glyph.toImage();
-    const Style::ButtonFaceLayout layout(option.rect, face(option.picture));
-    option.pictureRect = layout.pictureRect();
-    option.captionRect = layout.captionRect();
-    if (!option.enabled) {
-        option.captionDisabledKind = m_disabledKind;
-        option.pictureDisabledKind = m_disabledGlyphKind;
+    QToolButton::initStyleOption(option);
+    // The image list decodes on a worker thread; its cell is taken when first drawn.
+    if (!m_pictureKnown) {
+        QImage picture;
+        if (const ImageList *list = imageList(); list && m_imageIndex >= 0)
+            picture = list->cell(m_imageIndex);
+        if (picture.isNull() && !m_glyph.isNull())
+            picture = m_glyph.toImage();
+        m_picture = picture.isNull() ? QIcon() : QIcon(QPixmap::fromImage(picture));
+        m_pictureSize = picture.size();
+        m_pictureKnown = true;
     }
-    return option;
-}
-
-QSize SpeedButton::sizeHint() const
-{
-    const SpeedButtonOption option = skinOption(skinState());
-    const QMargins &b = option.borders;
-    return Style::ButtonFaceLayout::sizeHint(face(option.picture))
-        .grownBy(QMargins(b.left(), b.top(), b.right(), b.bottom()));
-}
-
-// A toolbar's button: flat until the pointer is over it, as an auto-raised tool button is.
-void SpeedButton::paintStyled(QPainter &painter, Skin::State) const
-{
-    QStyleOptionToolButton option;
-    initStyleOption(option);
-    option.state |= QStyle::State_AutoRaise;
-    option.subControls = QStyle::SC_ToolButton;
-    option.activeSubControls = isDown() ? QStyle::SC_ToolButton : QStyle::SC_None;
-    option.toolButtonStyle = Qt::ToolButtonTextOnly;
-    style()->drawComplexControl(QStyle::CC_ToolButton, &option, &painter, this);
-}
-
-void SpeedButton::paintContent(QPainter &painter, Skin::State state) const
-{
-    const SpeedButtonOption option = skinOption(state);
-    if (!option.picture.isNull()) {
-        const DisabledKinds kind = option.pictureDisabledKind;
-        painter.save();
-        if (kind & Blended)
-            painter.setOpacity(0.5);
-        painter.drawImage(option.pictureRect.topLeft(),
-            (kind & Grayed) ? grayed(option.picture) : option.picture);
-        painter.restore();
-    }
-    if (option.captionRect.isEmpty())
-        return;
-    const DisabledKinds kind = option.captionDisabledKind;
-    QColor color = option.textColor;
-    if (kind & Grayed)
-        color = QColor::fromRgb(qGray(color.rgb()), qGray(color.rgb()), qGray(color.rgb()));
-    painter.save();
-    if (kind & Blended)
-        painter.setOpacity(0.5);
-    painter.setPen(color);
-    painter.drawText(option.captionRect, Qt::AlignLeft | Qt::AlignVCenter, m_caption);
-    painter.restore();
+    option->icon = m_picture;
+    option->iconSize = m_pictureSize;
+    // Qt shows text alone on a button without an icon of its own; this one has its picture.
+    if (!m_picture.isNull())
+        option->toolButtonStyle = toolButtonStyle();
 }
 
 } // namespace Controls

@@ -1,22 +1,20 @@
 #pragma once
 
-#include "skinnedbutton.h"
-#include "style/buttonfacelayout.h"
-
-#include <QPixmap>
+#include <QToolButton>
 
 namespace Controls {
 
 class ImageList;
 
-struct SpeedButtonOption;
-
-/// A skinned button without focus: a picture from an image list or its own glyph, and a
-/// caption, over its section; hot while hovered, active while pressed.
-class SpeedButton : public SkinnedButton
+/// A tool button drawn from its skin section (none unless the layout names one): a picture from
+/// an image list or its own glyph, and a caption, placed by alignment, margin and spacing; hot
+/// while hovered, active while pressed. A disabled one tones its caption and picture down as
+/// disabledKind and disabledGlyphKind say.
+class SpeedButton : public QToolButton
 {
     Q_OBJECT
-    Q_PROPERTY(QString caption READ caption WRITE setCaption)
+    Q_PROPERTY(QString skinSection READ skinSection WRITE setSkinSection)
+    Q_PROPERTY(int fontPixelSize READ fontPixelSize WRITE setFontPixelSize)
     Q_PROPERTY(QString images READ images WRITE setImages)
     Q_PROPERTY(int imageIndex READ imageIndex WRITE setImageIndex)
     Q_PROPERTY(QPixmap glyph READ glyph WRITE setGlyph)
@@ -36,8 +34,10 @@ public:
     ~SpeedButton() override;
     Q_DISABLE_COPY(SpeedButton)
 
-    QString caption() const { return m_caption; }
-    void setCaption(const QString &caption);
+    QString skinSection() const { return m_section; }
+    void setSkinSection(const QString &section);
+    int fontPixelSize() const;
+    void setFontPixelSize(int px);
     /// Name of the image list (an object of the same window) the picture comes from.
     QString images() const { return m_images; }
     void setImages(const QString &name);
@@ -60,40 +60,26 @@ public:
 
     /// The image list named by `images`, looked up in the button's window.
     ImageList *imageList() const;
-    /// The face of the button in `state`: its picture and caption and where they go.
-    SpeedButtonOption skinOption(Skin::State state) const;
-    QSize sizeHint() const override;
 
 protected:
-    void paintContent(QPainter &painter, Skin::State state) const override;
-    void paintStyled(QPainter &painter, Skin::State state) const override;
-    bool hasContent() const override { return true; }
+    /// The picture shown is the image list's cell, else the glyph, at its own size.
+    void initStyleOption(QStyleOptionToolButton *option) const override;
 
 private:
-    Style::ButtonFaceLayout::Face face(const QImage &picture) const;
+    void pictureChanged();
 
-    QString m_caption;
+    QString m_section;
     QString m_images;
     int m_imageIndex = -1;
     QPixmap m_glyph;
+    mutable QIcon m_picture;
+    mutable QSize m_pictureSize;
+    mutable bool m_pictureKnown = false;
     Qt::Alignment m_alignment = Qt::AlignCenter;
     int m_margin = 4;
     int m_spacing = 4;
     DisabledKinds m_disabledKind = Blended;
     DisabledKinds m_disabledGlyphKind = Blended;
-};
-
-/// What a speed button's painting and size hint come from.
-struct SpeedButtonOption : SkinOption
-{
-    /// The picture shown: the image list's cell, else the glyph; null for none.
-    QImage picture;
-    QString caption;
-    QRect pictureRect;
-    QRect captionRect;
-    /// How the disabled look tones the caption and the picture down; none when enabled.
-    SpeedButton::DisabledKinds captionDisabledKind;
-    SpeedButton::DisabledKinds pictureDisabledKind;
 };
 
 } // namespace Controls

@@ -37,7 +37,7 @@ QImage grayed(const QImage &image)
 
 QImage toolPicture(const QStyleOptionToolButton *option)
 {
-    if (option->icon.isNull())
+    if (option->icon.isNull() || option->toolButtonStyle == Qt::ToolButtonTextOnly)
         return {};
     return option->icon.pixmap(option->iconSize).toImage();
 }
@@ -45,7 +45,9 @@ QImage toolPicture(const QStyleOptionToolButton *option)
 ButtonFaceLayout::Face toolFace(
     const QStyleOptionToolButton *option, const QImage &picture, const QWidget *widget)
 {
-    const QSize caption = option->text.isEmpty()
+    const bool captionShown = !option->text.isEmpty()
+        && (option->toolButtonStyle != Qt::ToolButtonIconOnly || picture.isNull());
+    const QSize caption = !captionShown
         ? QSize()
         : QSize(option->fontMetrics.horizontalAdvance(option->text), option->fontMetrics.height());
     return { picture.size(), caption,

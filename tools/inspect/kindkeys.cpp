@@ -161,7 +161,9 @@ const QList<std::pair<const QMetaObject *, Provider>> &providers()
         kind<Controls::Label>([](const Controls::Label *label, QJsonObject &entry) {
             entry.insert(QStringLiteral("alignment"), alignmentName(label->alignment()));
         }),
-        kind<Controls::ToggleBox>([](const Controls::ToggleBox *box, QJsonObject &entry) {
+        kind<QAbstractButton>([](const QAbstractButton *box, QJsonObject &entry) {
+            if (!box->isCheckable())
+                return;
             entry.insert(QStringLiteral("checked"), box->isChecked());
         }),
         kind<Controls::MonthCalendar>(

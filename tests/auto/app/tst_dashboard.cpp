@@ -140,8 +140,10 @@ void tst_Dashboard::laidOutAsGiven()
     QVERIFY(ui.sComboEdit1->boundLabel().isEmpty());
     QVERIFY(ui.sRadioButton1->isChecked());
     QVERIFY(!ui.sRadioButton2->isChecked());
-    for (auto *box : m_form->ui.sTabSheet2->findChildren<Controls::ToggleBox *>())
-        QVERIFY2(!box->showFocus(), qPrintable(box->objectName()));
+    for (auto *box : m_form->ui.sTabSheet2->findChildren<QAbstractButton *>()) {
+        if (box->isCheckable())
+            QVERIFY2(!box->property("showFocus").toBool(), qPrintable(box->objectName()));
+    }
 }
 
 void tst_Dashboard::labelsKeepTheirTextAndColours()

@@ -8,6 +8,7 @@
 
 #include <QCursor>
 #include <QScreen>
+#include <QStyleOptionButton>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -171,7 +172,7 @@ void tst_FrmStart::toolbarFaces()
     QVERIFY(widget);
     QCOMPARE(widget->geometry(), QRect(left, 0, 120, 72));
     QCOMPARE(widget->imageIndex(), imageIndex);
-    QCOMPARE(widget->caption(), caption);
+    QCOMPARE(widget->text(), caption);
     QCOMPARE(widget->skinSection(), u"TOOLBUTTON"_s);
     QCOMPARE(widget->imageList(), imageIndex < 0 ? nullptr : m_form->ui.sImageList1);
 }
@@ -271,11 +272,11 @@ void tst_FrmStart::badgeIsNeitherBlendedNorGrayed()
 {
     for (auto *badge : { m_form->ui.sSpeedButton5, m_form->ui.sSpeedButton24 }) {
         QVERIFY(!badge->isEnabled());
-        QCOMPARE(badge->caption(), u"A KORVANEL"_s);
+        QCOMPARE(badge->text(), u"A KORVANEL"_s);
         QCOMPARE(badge->glyph().size(), QSize(32, 32));
-        const QImage disabled = badge->cachePicture().copy();
+        const QImage disabled = badge->grab().toImage();
         badge->setEnabled(true);
-        QCOMPARE(badge->cachePicture(), disabled);
+        QCOMPARE(badge->grab().toImage(), disabled);
         badge->setEnabled(false);
     }
 }
@@ -323,9 +324,13 @@ void tst_FrmStart::brokenSkinLeavesAUsableWindow()
         const QRect topEdge(2, 0, framed->width() - 4, 1);
         QVERIFY2(drawnIn(framed, topEdge) == topEdge.width(), qPrintable(framed->objectName()));
     }
-    for (Controls::ToggleBox *box :
-        std::initializer_list<Controls::ToggleBox *> { ui.sCheckBox1, ui.sRadioButton1 }) {
-        const QRect glyph = box->skinOption(box->skinState()).glyphRect;
+    for (QAbstractButton *box :
+        std::initializer_list<QAbstractButton *> { ui.sCheckBox1, ui.sRadioButton1 }) {
+        QStyleOptionButton option;
+        option.initFrom(box);
+        const QRect glyph = box->style()->subElementRect(
+            box == ui.sCheckBox1 ? QStyle::SE_CheckBoxIndicator : QStyle::SE_RadioButtonIndicator,
+            &option, box);
         QVERIFY2(drawnIn(box, glyph) > glyph.width(), qPrintable(box->objectName()));
     }
 }

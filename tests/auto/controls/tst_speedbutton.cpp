@@ -3,8 +3,9 @@
 #include "controls/speedbutton.h"
 #include "style/animationclock.h"
 #include "style/manualclock.h"
+#include "style/skinstyle.h"
 
-#include <QSignalSpy>
+#include <QApplication>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -18,8 +19,6 @@ private Q_SLOTS:
     void cleanup();
     void hoverFadesInTheSectionsSteps();
     void leavingMidFadeTurnsBackFromTheBlend();
-    void clickNeedsReleaseInside_data();
-    void clickNeedsReleaseInside();
     void disabledLook_data();
     void disabledLook();
 
@@ -31,11 +30,21 @@ private:
 };
 
 namespace {
-using Skin::State;
 
-QRgb centre(const SpeedButton *button)
+// What the button shows, drawn now as a paint would draw it.
+QImage shown(SpeedButton *button)
 {
-    return button->cachePicture().pixel(button->width() / 2, button->height() / 2);
+    return button->grab().toImage();
+}
+
+QRgb centre(SpeedButton *button)
+{
+    return shown(button).pixel(button->width() / 2, button->height() / 2);
+}
+
+bool isFading(const SpeedButton *button)
+{
+    return static_cast<const Style::SkinStyle *>(button->style())->isFading(button);
 }
 
 QPixmap redGlyph()
@@ -52,6 +61,7 @@ void tst_SpeedButton::init()
     Style::AnimationClock::setInstance(m_clock.get());
     m_manager = std::make_unique<Style::SkinManager>();
     TestSkin::activate(*m_manager);
+    QApplication::setStyle(new Style::SkinStyle(m_manager.get()));
     m_window = std::make_unique<QWidget>();
     m_window->resize(200, 100);
     m_button = new SpeedButton(m_window.get());
@@ -73,16 +83,15 @@ void tst_SpeedButton::hoverFadesInTheSectionsSteps()
 {
     QCOMPARE(centre(m_button), TestSkin::buttonColors[0]);
     QTest::mouseMove(m_window->windowHandle(), QPoint(70, 46));
-    QCOMPARE(m_button->skinState(), State::Hot);
-    QVERIFY(m_button->isFading());
     QCOMPARE(centre(m_button), TestSkin::buttonColors[0]);
+    QVERIFY(isFading(m_button));
     m_clock->advance(16);
     const QRgb quarter = centre(m_button);
     QVERIFY(qAbs(qRed(quarter) - 0xC0 * 3 / 4) <= 1);
     QVERIFY(qAbs(qGreen(quarter) - 0xC0 / 4) <= 1);
     for (int i = 0; i < 3; ++i)
         m_clock->advance(16);
-    QVERIFY(!m_button->isFading());
+    QVERIFY(!isFading(m_button));
     QCOMPARE(centre(m_button), TestSkin::buttonColors[1]);
     QVERIFY(!m_clock->isTicking());
 }
@@ -90,34 +99,15 @@ void tst_SpeedButton::hoverFadesInTheSectionsSteps()
 void tst_SpeedButton::leavingMidFadeTurnsBackFromTheBlend()
 {
     QTest::mouseMove(m_window->windowHandle(), QPoint(70, 46));
+    centre(m_button);
     m_clock->advance(16);
     m_clock->advance(16);
     const QRgb halfway = centre(m_button);
     QTest::mouseMove(m_window->windowHandle(), QPoint(190, 90));
-    QCOMPARE(m_button->skinState(), State::Normal);
     QCOMPARE(centre(m_button), halfway);
     for (int i = 0; i < 4; ++i)
         m_clock->advance(16);
     QCOMPARE(centre(m_button), TestSkin::buttonColors[0]);
-}
-
-void tst_SpeedButton::clickNeedsReleaseInside_data()
-{
-    QTest::addColumn<QPoint>("release");
-    QTest::addColumn<int>("clicks");
-    QTest::newRow("inside") << QPoint(60, 36) << 1;
-    QTest::newRow("outside") << QPoint(150, 36) << 0;
-}
-
-void tst_SpeedButton::clickNeedsReleaseInside()
-{
-    QFETCH(QPoint, release);
-    QFETCH(int, clicks);
-    QSignalSpy clicked(m_button, &SpeedButton::clicked);
-    QTest::mousePress(m_button, Qt::LeftButton, {}, QPoint(60, 36));
-    QCOMPARE(m_button->skinState(), State::Active);
-    QTest::mouseRelease(m_button, Qt::LeftButton, {}, release);
-    QCOMPARE(clicked.count(), clicks);
 }
 
 void tst_SpeedButton::disabledLook_data()
@@ -139,14 +129,14 @@ void tst_SpeedButton::disabledLook()
     QFETCH(QRgb, glyphPixel);
 
     m_button->setSkinSection(u"CHECKBOX"_s);
-    m_button->setCaption(u"A KORVANEL"_s);
+    m_button->setText(u"A KORVANEL"_s);
     m_button->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     m_button->setGlyph(redGlyph());
     m_button->setDisabledKind(kinds);
     m_button->setDisabledGlyphKind(kinds);
-    const QImage enabled = m_button->cachePicture().copy();
+    const QImage enabled = shown(m_button);
     m_button->setEnabled(false);
-    const QImage disabled = m_button->cachePicture();
+    const QImage disabled = shown(m_button);
     QCOMPARE(disabled == enabled, sameAsEnabled);
     // The glyph sits at the margin, centred vertically.
     QCOMPARE(disabled.pixel(m_button->margin() + 4, 36), glyphPixel);

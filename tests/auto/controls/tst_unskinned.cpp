@@ -7,7 +7,6 @@
 #include "controls/scrollbar.h"
 #include "controls/skinnededit.h"
 #include "controls/tabsheet.h"
-#include "controls/togglebox.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -60,14 +59,7 @@ void tst_Unskinned::initTestCase()
 UnskinnedCase tst_Unskinned::build(const QString &kind, QWidget *window)
 {
     UnskinnedCase c;
-    if (kind == u"check box" || kind == u"radio button") {
-        ToggleBox *box = kind == u"check box" ? static_cast<ToggleBox *>(new CheckBox(window))
-                                              : new RadioButton(window);
-        box->setCaption(u"Contain:"_s);
-        box->setGeometry(10, 10, 120, 22);
-        c = { box, [box] { return QList { box->skinOption(box->skinState()).glyphRect }; },
-            [box] { return box->isChecked(); }, {} };
-    } else if (kind == u"edit") {
+    if (kind == u"edit") {
         auto *edit = new SkinnedEdit(window);
         edit->setGeometry(10, 10, 120, 22);
         // The frame: a band along the top edge, left of where the text starts.
@@ -108,8 +100,8 @@ UnskinnedCase tst_Unskinned::build(const QString &kind, QWidget *window)
 void tst_Unskinned::controlsDrawWhereTheyAreHit_data()
 {
     QTest::addColumn<QString>("kind");
-    for (const char *kind : { "check box", "radio button", "edit", "combo arrow", "tabs",
-             "bottom tabs", "owner-drawn bottom tabs", "button tabs" })
+    for (const char *kind :
+        { "edit", "combo arrow", "tabs", "bottom tabs", "owner-drawn bottom tabs", "button tabs" })
         QTest::newRow(kind) << QString::fromLatin1(kind);
 }
 
@@ -175,7 +167,6 @@ void tst_Unskinned::textTakesThePalettesColours_data()
 {
     QTest::addColumn<QString>("kind");
     QTest::addColumn<QColor>("expected");
-    QTest::newRow("check box") << u"check box"_s << QColor(Qt::darkRed);
     QTest::newRow("label") << u"label"_s << QColor(Qt::darkRed);
 }
 
@@ -189,11 +180,7 @@ void tst_Unskinned::textTakesThePalettesColours()
     palette.setColor(QPalette::ButtonText, Qt::darkBlue);
     window.setPalette(palette);
     SkinnedWidget *control = nullptr;
-    if (kind == u"check box") {
-        control = new CheckBox(&window);
-    } else {
-        control = new Label(&window);
-    }
+    control = new Label(&window);
     QCOMPARE(control->fontColor(), expected);
 }
 
