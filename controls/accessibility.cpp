@@ -1,7 +1,6 @@
 #include "accessibility.h"
 
 #include "currencyedit.h"
-#include "label.h"
 #include "monthcalendar.h"
 #include "pagecontrol.h"
 #include "skinnedbutton.h"
@@ -80,21 +79,6 @@ private:
         return QAccessible::Button;
     }
     SkinnedButton *button() const { return static_cast<SkinnedButton *>(widget()); }
-};
-
-class AccessibleLabel : public QAccessibleWidget
-{
-public:
-    explicit AccessibleLabel(Label *label)
-        : QAccessibleWidget(label, QAccessible::StaticText)
-    { }
-
-    QString text(QAccessible::Text t) const override
-    {
-        if (t == QAccessible::Name)
-            return captionOf(widget());
-        return QAccessibleWidget::text(t);
-    }
 };
 
 // A currency edit tells its value, as a number and as shown.
@@ -277,8 +261,6 @@ QAccessibleInterface *skinnedFactory(const QString &, QObject *object)
         return new AccessibleButton(button);
     if (auto *edit = qobject_cast<CurrencyEdit *>(object))
         return new AccessibleCurrencyEdit(edit);
-    if (auto *label = qobject_cast<Label *>(object))
-        return new AccessibleLabel(label);
     if (auto *control = qobject_cast<PageControl *>(object))
         return new AccessiblePageControl(control);
     if (auto *calendar = qobject_cast<MonthCalendar *>(object))

@@ -1,15 +1,11 @@
 #include "bevel.h"
 
-#include "style/skinmanager.h"
-
-#include "skin/skindata.h"
-
 #include <QPainter>
 
 namespace Controls {
 
 Bevel::Bevel(QWidget *parent)
-    : SkinnedWidget(parent)
+    : QWidget(parent)
 {
     setAttribute(Qt::WA_TransparentForMouseEvents);
 }
@@ -21,7 +17,7 @@ void Bevel::setShape(Shape shape)
     if (shape == m_shape)
         return;
     m_shape = shape;
-    invalidatePicture();
+    update();
 }
 
 void Bevel::setBevelStyle(BevelStyle style)
@@ -29,28 +25,17 @@ void Bevel::setBevelStyle(BevelStyle style)
     if (style == m_style)
         return;
     m_style = style;
-    invalidatePicture();
+    update();
 }
 
-std::pair<QColor, QColor> Bevel::colors() const
+void Bevel::paintEvent(QPaintEvent *)
 {
-    const Skin::SkinData *skin = manager() ? manager()->skin() : nullptr;
-    if (!skin)
-        return { palette().color(QPalette::Dark), palette().color(QPalette::Light) };
-    std::pair<QColor, QColor> result { QColor(Qt::darkGray), QColor(Qt::white) };
-    if (const auto shadow = Skin::parseColor(skin->globalInfo().value("BORDERCOLOR")))
-        result.first = QColor::fromRgb(shadow.value());
-    if (const auto light = Skin::parseColor(skin->globalInfo().value("HOTCOLOR")))
-        result.second = QColor::fromRgb(light.value());
-    return result;
-}
-
-void Bevel::paintContent(QPainter &painter, Skin::State) const
-{
-    auto [shadow, light] = colors();
+    QColor shadow = palette().color(QPalette::Dark);
+    QColor light = palette().color(QPalette::Light);
     // A lowered line is cut into the surface: its shadow edge comes first, the light after it.
     if (m_style == Raised)
         std::swap(shadow, light);
+    QPainter painter(this);
     const QRect r = rect();
     switch (m_shape) {
     case TopLine:

@@ -1,13 +1,14 @@
 #pragma once
 
-#include "skinnedwidget.h"
+#include <QWidget>
 
 namespace Controls {
 
-/// A decorative engraved (lowered) or embossed (raised) line or frame, drawn in the skin's
-/// border colour (GLOBALINFO BORDERCOLOR) for the shadow and its hot colour (HOTCOLOR) for the
-/// light, so it belongs to whatever skin is active.
-class Bevel : public SkinnedWidget
+/// A decorative engraved (lowered) or embossed (raised) line or frame, drawn in the palette's
+/// dark colour for the shadow and its light colour for the light: the skin style gives them the
+/// skin's border colour (GLOBALINFO BORDERCOLOR) and hot colour (HOTCOLOR), so the bevel belongs
+/// to whatever skin is active.
+class Bevel : public QWidget
 {
     Q_OBJECT
     Q_PROPERTY(Shape shape READ shape WRITE setShape)
@@ -29,13 +30,8 @@ public:
     BevelStyle bevelStyle() const { return m_style; }
     void setBevelStyle(BevelStyle style);
 
-    /// The shadow and light colours of the active skin; the palette's dark and light without
-    /// one.
-    std::pair<QColor, QColor> colors() const;
-
 protected:
-    bool hasContent() const override { return true; }
-    void paintContent(QPainter &painter, Skin::State state) const override;
+    void paintEvent(QPaintEvent *event) override;
 
 private:
     Shape m_shape = Box;

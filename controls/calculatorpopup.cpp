@@ -133,7 +133,7 @@ void CalculatorPopup::press(QChar key)
 
 void CalculatorPopup::showDisplay()
 {
-    m_displayText->setCaption(m_engine.display());
+    m_displayText->setText(m_engine.display());
 }
 
 void CalculatorPopup::keyPressEvent(QKeyEvent *event)

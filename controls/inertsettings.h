@@ -31,6 +31,7 @@ inline constexpr InertSetting inertSettings[] = {
     { "Controls::FrameBar", "autoScroll", "the bar never scrolls by itself under the pointer" },
     { "Controls::FrameBar", "verticalRange", "the scroll range follows the titles and frames" },
     { "Controls::MonthCalendar", "caption", "the grid covers the whole control" },
+    { "Controls::Label", "color", "a transparent label paints no background" },
 };
 
 } // namespace Controls

@@ -90,7 +90,7 @@ void SkinnedEdit::setAlignment(Qt::Alignment alignment)
 
 QString SkinnedEdit::boundLabel() const
 {
-    return m_boundLabel ? m_boundLabel->caption() : QString();
+    return m_boundLabel ? m_boundLabel->text() : QString();
 }
 
 Label *SkinnedEdit::boundLabelWidget() const
@@ -111,7 +111,7 @@ void SkinnedEdit::setBoundLabel(const QString &caption)
         m_boundLabel->setObjectName(objectName() + QStringLiteral("BoundLabel"));
         m_boundLabel->setVisible(isVisibleTo(parentWidget()));
     }
-    m_boundLabel->setCaption(caption);
+    m_boundLabel->setText(caption);
     // The label names the edit for a screen reader, as it does for the eye.
     setAccessibleName(caption);
     m_editor->setAccessibleName(caption);

@@ -106,11 +106,19 @@ void SkinStyle::polishPalette(QWidget *widget) const
         return;
     // Widgets that draw their own text (labels, edits) read it from the palette.
     QPalette palette = widget->palette();
-    const QColor text = look.textColor(widget, sectionOf(widget), Skin::State::Normal);
+    const QColor own = widget->property("fontColor").value<QColor>();
+    const QColor text
+        = own.isValid() ? own : look.textColor(widget, sectionOf(widget), Skin::State::Normal);
     for (const QPalette::ColorRole role :
         { QPalette::WindowText, QPalette::Text, QPalette::ButtonText })
         palette.setColor(QPalette::Active, role, text),
             palette.setColor(QPalette::Inactive, role, text);
+    // Lines cut into a surface take the skin's border colour for the shadow and its hot colour
+    // for the light.
+    if (const QColor shadow = look.globalColor("BORDERCOLOR"); shadow.isValid())
+        palette.setColor(QPalette::Dark, shadow);
+    if (const QColor light = look.globalColor("HOTCOLOR"); light.isValid())
+        palette.setColor(QPalette::Light, light);
     widget->setPalette(palette);
 }
 

@@ -149,22 +149,28 @@ void tst_Dashboard::laidOutAsGiven()
 void tst_Dashboard::labelsKeepTheirTextAndColours()
 {
     const auto &ui = m_form->ui;
-    QCOMPARE(ui.sLabel8->caption(), u"Alers And Notifications"_s);
-    QCOMPARE(ui.sLabel15->caption(), u"Alers And Notifications"_s);
-    QCOMPARE(ui.sLabel11->caption(),
+    QCOMPARE(ui.sLabel8->text(), u"Alers And Notifications"_s);
+    QCOMPARE(ui.sLabel15->text(), u"Alers And Notifications"_s);
+    QCOMPARE(ui.sLabel11->text(),
         u"You are logged in as ARLEN KORVANEL. You're currently  clocked OUT."_s);
-    QCOMPARE(ui.sLabel6->caption(), u"High: 23 C / 74 F    Low: 9 C / 48 F"_s);
+    QCOMPARE(ui.sLabel6->text(), u"High: 23 C / 74 F    Low: 9 C / 48 F"_s);
     QVERIFY(ui.sLabel11->wordWrap());
     QCOMPARE(ui.sLabel11->geometry(), QRect(11, 5, 270, 28));
     // Fixed size and centred, whatever the text's width.
     QCOMPARE(ui.sLabel15->geometry(), QRect(54, 13, 185, 18));
     QCOMPARE(ui.sLabel15->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
-    QCOMPARE(ui.sLabel7->color(), Skin::colorFromColorInt(255));
-    QCOMPARE(ui.sLabel21->color(), Skin::colorFromColorInt(2209837));
-    QCOMPARE(ui.sLabel22->color(), Skin::colorFromColorInt(2209837));
+    const auto drawnIn
+        = [](const QLabel *label) { return label->palette().color(QPalette::WindowText); };
+    QCOMPARE(drawnIn(ui.sLabel7), Skin::colorFromColorInt(255));
+    // The column heads are teal; their own colour is a background a transparent label leaves
+    // unpainted.
+    for (const auto *head : { ui.sLabel21, ui.sLabel22 }) {
+        QCOMPARE(drawnIn(head), QColor(0, 128, 128));
+        QCOMPARE(head->color(), Skin::colorFromColorInt(2209837));
+    }
     // The rest take the skin's: the card body's own font colour.
-    QVERIFY(!ui.sLabel2->color().isValid());
-    QCOMPARE(ui.sLabel2->fontColor(), ui.sPanel3->fontColor());
+    QVERIFY(!ui.sLabel2->fontColor().isValid());
+    QCOMPARE(drawnIn(ui.sLabel2), ui.sPanel3->fontColor());
 }
 
 void tst_Dashboard::calendarButtonsStepTheMonth_data()
@@ -194,7 +200,7 @@ void tst_Dashboard::calendarButtonsStepTheMonth()
     for (const int step : steps)
         QTest::mouseClick(step < 0 ? ui.sSpeedButton12 : ui.sSpeedButton13, Qt::LeftButton);
     QCOMPARE(ui.sMonthCalendar1->date(), to);
-    QCOMPARE(ui.sLabel15->caption(), u"Alers And Notifications"_s);
+    QCOMPARE(ui.sLabel15->text(), u"Alers And Notifications"_s);
 }
 
 void tst_Dashboard::radioButtonsExcludeEachOther()

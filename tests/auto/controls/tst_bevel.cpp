@@ -1,6 +1,7 @@
 #include "testskin.h"
 
 #include "controls/bevel.h"
+#include "style/skinstyle.h"
 
 #include <QTest>
 
@@ -48,6 +49,7 @@ void tst_Bevel::linesInTheSkinsColours()
     QFETCH(QPoint, clearAt);
     Style::SkinManager manager;
     TestSkin::activate(manager);
+    Style::SkinStyle skinStyle(&manager);
     QWidget card;
     card.resize(60, 20);
     QPalette palette = card.palette();
@@ -57,7 +59,8 @@ void tst_Bevel::linesInTheSkinsColours()
     bevel->setGeometry(0, 0, 40, 4);
     bevel->setShape(Bevel::Shape(shape));
     bevel->setBevelStyle(Bevel::BevelStyle(style));
-    const QImage picture = bevel->cachePicture();
+    bevel->setStyle(&skinStyle);
+    const QImage picture = card.grab(bevel->geometry()).toImage();
     QCOMPARE(picture.pixel(shadowAt), shadow);
     QCOMPARE(picture.pixel(lightAt), light);
     QVERIFY(picture.pixel(clearAt) != shadow && picture.pixel(clearAt) != light);

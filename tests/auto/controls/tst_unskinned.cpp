@@ -2,7 +2,6 @@
 
 #include "controls/comboedit.h"
 #include "controls/editbutton.h"
-#include "controls/label.h"
 #include "controls/pagecontrol.h"
 #include "controls/scrollbar.h"
 #include "controls/skinnededit.h"
@@ -42,8 +41,6 @@ private Q_SLOTS:
     void controlsDrawWhereTheyAreHit_data();
     void controlsDrawWhereTheyAreHit();
     void scrollBarSliderIsDrawnWhereItIsHeld();
-    void textTakesThePalettesColours_data();
-    void textTakesThePalettesColours();
     void editSelectionLeavesWithTheSkin();
 
 private:
@@ -161,27 +158,6 @@ void tst_Unskinned::scrollBarSliderIsDrawnWhereItIsHeld()
     // The track above the slider pages up.
     QTest::mouseClick(bar, Qt::LeftButton, {}, QPoint(8, top.center().y()));
     QCOMPARE(bar->value(), 80);
-}
-
-void tst_Unskinned::textTakesThePalettesColours_data()
-{
-    QTest::addColumn<QString>("kind");
-    QTest::addColumn<QColor>("expected");
-    QTest::newRow("label") << u"label"_s << QColor(Qt::darkRed);
-}
-
-void tst_Unskinned::textTakesThePalettesColours()
-{
-    QFETCH(QString, kind);
-    QFETCH(QColor, expected);
-    QWidget window;
-    QPalette palette = window.palette();
-    palette.setColor(QPalette::WindowText, Qt::darkRed);
-    palette.setColor(QPalette::ButtonText, Qt::darkBlue);
-    window.setPalette(palette);
-    SkinnedWidget *control = nullptr;
-    control = new Label(&window);
-    QCOMPARE(control->fontColor(), expected);
 }
 
 void tst_Unskinned::editSelectionLeavesWithTheSkin()
