@@ -3,6 +3,7 @@
 #include "controls/form.h"
 #include "controls/framebar.h"
 #include "controls/inertsettings.h"
+#include "controls/label.h"
 #include "controls/monthcalendar.h"
 #include "controls/windowskinprovider.h"
 #include "style/skinmanager.h"
@@ -91,7 +92,8 @@ void tst_SkinManager::inertSettingsNameRealProperties()
 {
     const QList<const QMetaObject *> classes = { &SkinManager::staticMetaObject,
         &Controls::WindowSkinProvider::staticMetaObject, &Controls::Form::staticMetaObject,
-        &Controls::FrameBar::staticMetaObject, &Controls::MonthCalendar::staticMetaObject };
+        &Controls::FrameBar::staticMetaObject, &Controls::MonthCalendar::staticMetaObject,
+        &Controls::Label::staticMetaObject };
     for (const Controls::InertSetting &setting : Controls::inertSettings) {
         const auto meta = std::find_if(classes.cbegin(), classes.cend(),
             [&](const QMetaObject *m) { return qstrcmp(m->className(), setting.className) == 0; });
