@@ -2,6 +2,9 @@
 
 #include "editbutton.h"
 
+#include <QEvent>
+#include <QStyleOptionFrame>
+
 namespace Controls {
 
 namespace {
@@ -11,28 +14,36 @@ constexpr int buttonWidth = 15;
 } // namespace
 
 ComboEdit::ComboEdit(QWidget *parent)
-    : SkinnedEdit(parent)
-    , m_button(new EditButton(EditButton::Down, this))
+    : Edit(parent)
+    , m_button(new EditButton(this))
 {
-    connect(m_button, &SkinnedButton::clicked, this, &ComboEdit::buttonClicked);
-    updateEditor();
+    setTextMargins(0, 0, buttonWidth, 0);
+    connect(m_button, &QToolButton::clicked, this, &ComboEdit::buttonClicked);
 }
 
 ComboEdit::~ComboEdit() = default;
 
-int ComboEdit::reservedRight() const
+// The button fills the height inside the frame at the right end, where the text does not go.
+void ComboEdit::placeButton()
 {
-    return buttonWidth;
+    QStyleOptionFrame option;
+    initStyleOption(&option);
+    const QRect inside = style()->subElementRect(QStyle::SE_LineEditContents, &option, this);
+    m_button->setGeometry(
+        inside.right() + 2 - buttonWidth, inside.top(), buttonWidth, inside.height());
 }
 
 void ComboEdit::resizeEvent(QResizeEvent *event)
 {
-    SkinnedEdit::resizeEvent(event);
-    SkinOption option;
-    initSkinOption(option, skinState());
-    const QRect content = option.contentRect();
-    m_button->setGeometry(
-        content.right() + 1 - buttonWidth, content.top(), buttonWidth, content.height());
+    Edit::resizeEvent(event);
+    placeButton();
+}
+
+void ComboEdit::changeEvent(QEvent *event)
+{
+    Edit::changeEvent(event);
+    if (event->type() == QEvent::StyleChange)
+        placeButton();
 }
 
 } // namespace Controls

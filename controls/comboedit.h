@@ -1,6 +1,6 @@
 #pragma once
 
-#include "skinnededit.h"
+#include "edit.h"
 
 namespace Controls {
 
@@ -8,10 +8,9 @@ class EditButton;
 
 /// An edit with a drop-down button at its right end; what the button does is the owner's, by
 /// buttonClicked().
-class ComboEdit : public SkinnedEdit
+class ComboEdit : public Edit
 {
     Q_OBJECT
-
 public:
     explicit ComboEdit(QWidget *parent = nullptr);
     ~ComboEdit() override;
@@ -24,10 +23,12 @@ Q_SIGNALS:
     void buttonClicked();
 
 protected:
-    int reservedRight() const override;
     void resizeEvent(QResizeEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
+    void placeButton();
+
     EditButton *m_button;
 };
 

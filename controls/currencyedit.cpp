@@ -15,12 +15,11 @@ CurrencyEdit::CurrencyEdit(QWidget *parent)
 {
     setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     // Typing is limited to what could become a number; the number is checked when taken.
-    lineEdit()->setValidator(new QRegularExpressionValidator(
-        QRegularExpression(QStringLiteral("-?\\d{0,15}(\\.\\d{0,15})?")), lineEdit()));
-    lineEdit()->installEventFilter(this);
-    connect(this, &SkinnedEdit::returnPressed, this, [this] {
+    setValidator(new QRegularExpressionValidator(
+        QRegularExpression(QStringLiteral("-?\\d{0,15}(\\.\\d{0,15})?")), this));
+    connect(this, &QLineEdit::returnPressed, this, [this] {
         commitText();
-        lineEdit()->selectAll();
+        selectAll();
     });
     connect(this, &ComboEdit::buttonClicked, this, &CurrencyEdit::showCalculator);
     showValue();
@@ -74,49 +73,45 @@ void CurrencyEdit::showCalculator()
         connect(m_calculator, &CalculatorPopup::accepted, this, &CurrencyEdit::setValue);
         connect(m_calculator, &SkinnedPopup::closed, this, [this] {
             if (isVisible())
-                lineEdit()->setFocus(Qt::PopupFocusReason);
+                setFocus(Qt::PopupFocusReason);
         });
     }
     m_calculator->setValue(m_value);
     m_calculator->popup(this);
 }
 
-bool CurrencyEdit::eventFilter(QObject *watched, QEvent *event)
+void CurrencyEdit::focusInEvent(QFocusEvent *event)
 {
-    if (watched == lineEdit()) {
-        switch (event->type()) {
-        case QEvent::FocusIn:
-            if (!m_editing) {
-                m_editing = true;
-                showValue();
-            }
-            break;
-        case QEvent::FocusOut:
-            if (m_editing) {
-                commitText();
-                m_editing = false;
-                showValue();
-            }
-            break;
-        case QEvent::KeyPress: {
-            const auto *key = static_cast<QKeyEvent *>(event);
-            if (key->key() == Qt::Key_Escape && lineEdit()->isModified()) {
-                showValue();
-                lineEdit()->selectAll();
-                return true;
-            }
-            if (key->key() == Qt::Key_F4
-                || (key->key() == Qt::Key_Down && key->modifiers() & Qt::AltModifier)) {
-                showCalculator();
-                return true;
-            }
-            break;
-        }
-        default:
-            break;
-        }
+    if (!m_editing) {
+        m_editing = true;
+        showValue();
     }
-    return ComboEdit::eventFilter(watched, event);
+    ComboEdit::focusInEvent(event);
+}
+
+void CurrencyEdit::focusOutEvent(QFocusEvent *event)
+{
+    if (m_editing) {
+        commitText();
+        m_editing = false;
+        showValue();
+    }
+    ComboEdit::focusOutEvent(event);
+}
+
+void CurrencyEdit::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Escape && isModified()) {
+        showValue();
+        selectAll();
+        return;
+    }
+    if (event->key() == Qt::Key_F4
+        || (event->key() == Qt::Key_Down && event->modifiers() & Qt::AltModifier)) {
+        showCalculator();
+        return;
+    }
+    ComboEdit::keyPressEvent(event);
 }
 
 } // namespace Controls

@@ -1,45 +1,22 @@
 #pragma once
 
-#include "skinnedbutton.h"
-
-#include <QStyle>
+#include <QToolButton>
 
 namespace Controls {
 
-/// A button inside an edit's right end (a combo edit's drop-down, a spin edit's arrows): the
-/// "UPDOWNBTN" section with an arrow in the section's text colour. It never takes the keyboard.
-/// Besides its click, it emits repeat() when pressed and again and again while held.
-class EditButton : public SkinnedButton
+/// The button at an edit's right end (a combo or currency edit's drop-down): the "UPDOWNBTN"
+/// section with an arrow; it never takes the keyboard.
+class EditButton : public QToolButton
 {
     Q_OBJECT
+    Q_PROPERTY(QString skinSection READ skinSection)
 
 public:
-    enum Arrow { Up, Down };
-
-    explicit EditButton(Arrow arrow, QWidget *parent = nullptr);
+    explicit EditButton(QWidget *parent = nullptr);
     ~EditButton() override;
     Q_DISABLE_COPY(EditButton)
 
-    Arrow arrow() const { return m_arrow; }
-
-Q_SIGNALS:
-    /// Pressed, then after 400 ms every 50 ms while held over the button.
-    void repeat();
-
-protected:
-    bool hasContent() const override { return true; }
-    void paintContent(QPainter &painter, Skin::State state) const override;
-    void paintStyled(QPainter &painter, Skin::State state) const override;
-    /// The style's arrow for the button, drawn when no skin is active.
-    virtual QStyle::PrimitiveElement arrowElement() const;
-    void timerEvent(QTimerEvent *event) override;
-
-private:
-    void startRepeat();
-    void stopRepeat();
-
-    Arrow m_arrow;
-    int m_repeatTimer = 0;
+    QString skinSection() const { return QStringLiteral("UPDOWNBTN"); }
 };
 
 } // namespace Controls

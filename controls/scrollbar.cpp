@@ -28,8 +28,8 @@ ScrollBar::ScrollBar(Qt::Orientation orientation, QWidget *parent)
 {
     setAttribute(Qt::WA_Hover);
     setMouseTracking(true);
-    connect(m_decrease, &EditButton::repeat, this, [this] { setValue(m_value - m_singleStep); });
-    connect(m_increase, &EditButton::repeat, this, [this] { setValue(m_value + m_singleStep); });
+    connect(m_decrease, &RepeatButton::repeat, this, [this] { setValue(m_value - m_singleStep); });
+    connect(m_increase, &RepeatButton::repeat, this, [this] { setValue(m_value + m_singleStep); });
 }
 
 ScrollBar::~ScrollBar() = default;

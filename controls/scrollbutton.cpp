@@ -22,7 +22,8 @@ const char *sectionOf(ScrollButton::Direction direction)
 } // namespace
 
 ScrollButton::ScrollButton(Direction direction, QWidget *parent)
-    : EditButton(direction == Left || direction == Up ? EditButton::Up : EditButton::Down, parent)
+    : RepeatButton(
+        direction == Left || direction == Up ? RepeatButton::Up : RepeatButton::Down, parent)
     , m_direction(direction)
 {
     setSkinSection(QLatin1String(sectionOf(direction)));
@@ -34,7 +35,7 @@ ScrollButton::~ScrollButton() = default;
 void ScrollButton::paintContent(QPainter &painter, Skin::State state) const
 {
     if (!isSkinned())
-        EditButton::paintContent(painter, state);
+        RepeatButton::paintContent(painter, state);
 }
 
 QStyle::PrimitiveElement ScrollButton::arrowElement() const

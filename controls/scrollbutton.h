@@ -1,12 +1,12 @@
 #pragma once
 
-#include "editbutton.h"
+#include "repeatbutton.h"
 
 namespace Controls {
 
 /// A scroll bar's arrow: the skin's scroll button section for its direction, whose art carries
 /// the arrow; it repeats while held, as an edit's buttons do.
-class ScrollButton : public EditButton
+class ScrollButton : public RepeatButton
 {
     Q_OBJECT
 

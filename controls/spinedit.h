@@ -1,19 +1,17 @@
 #pragma once
 
-#include "skinnededit.h"
-#include "spinrange.h"
+#include <QSpinBox>
 
 namespace Controls {
 
-class EditButton;
-
-/// An edit of a whole number with up and down buttons at its right end; the arrow keys, the
-/// wheel and the buttons (held, they repeat) step it, and typed text becomes the value when the
-/// edit is left or Enter is pressed, unless it is no number: then the value stays.
-class SpinEdit : public SkinnedEdit
+/// A spin box of a whole number drawn from its skin section ("EDIT" unless the layout names
+/// another), with the skin's up and down buttons. Equal bounds mean no bound at all, as the
+/// layouts give them.
+class SpinEdit : public QSpinBox
 {
     Q_OBJECT
-    Q_PROPERTY(int value READ value WRITE setValue NOTIFY valueChanged)
+    Q_PROPERTY(QString skinSection READ skinSection WRITE setSkinSection)
+    Q_PROPERTY(int fontPixelSize READ fontPixelSize WRITE setFontPixelSize)
     Q_PROPERTY(int minimum READ minimum WRITE setMinimum)
     Q_PROPERTY(int maximum READ maximum WRITE setMaximum)
 
@@ -22,40 +20,23 @@ public:
     ~SpinEdit() override;
     Q_DISABLE_COPY(SpinEdit)
 
-    int value() const { return m_value; }
-    int minimum() const { return m_range.minimum; }
+    QString skinSection() const { return m_section; }
+    void setSkinSection(const QString &section);
+    int fontPixelSize() const;
+    void setFontPixelSize(int px);
+    /// The lower bound as the layout gives it.
+    int minimum() const { return m_minimum; }
     void setMinimum(int minimum);
-    int maximum() const { return m_range.maximum; }
+    /// The upper bound as the layout gives it.
+    int maximum() const { return m_maximum; }
     void setMaximum(int maximum);
-    /// The up and down buttons.
-    EditButton *upButton() const { return m_up; }
-    EditButton *downButton() const { return m_down; }
-
-public Q_SLOTS:
-    /// Sets the value, brought within the bounds, and shows it.
-    void setValue(int value);
-    /// Moves the value by `steps`.
-    void stepBy(int steps);
-
-Q_SIGNALS:
-    void valueChanged(int value);
-
-protected:
-    int reservedRight() const override;
-    void resizeEvent(QResizeEvent *event) override;
-    void keyPressEvent(QKeyEvent *event) override;
-    void wheelEvent(QWheelEvent *event) override;
-    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    void commitText();
-    void showValue();
+    void applyRange();
 
-    SpinRange m_range;
-    int m_value = 0;
-    int m_wheelRest = 0;
-    EditButton *m_up;
-    EditButton *m_down;
+    QString m_section = QStringLiteral("EDIT");
+    int m_minimum = 0;
+    int m_maximum = 0;
 };
 
 } // namespace Controls

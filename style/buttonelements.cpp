@@ -2,6 +2,7 @@
 #include "elements_p.h"
 
 #include <QPainter>
+#include <QPainterPath>
 #include <QStyleOptionButton>
 #include <QStyleOptionToolButton>
 #include <QWidget>
@@ -128,6 +129,13 @@ bool drawToolButton(const ElementContext &context, const QStyleOptionToolButton 
         return false;
     const QImage picture = toolPicture(option);
     const bool enabled = option->state & QStyle::State_Enabled;
+    if (option->features & QStyleOptionToolButton::Arrow) {
+        return drawFading(context, painter, widget, 0, option->rect, *section, stateOf(option),
+            [&](QPainter &p, Skin::State state, const QRect &rect) {
+                drawArrow(p, rect, option->arrowType, state == Skin::State::Active,
+                    context.look.textColor(widget, *section, state), enabled);
+            });
+    }
     const int captionEffect = enabled ? 0 : intProperty(widget, "disabledKind", Blended);
     const int pictureEffect = enabled ? 0 : intProperty(widget, "disabledGlyphKind", Blended);
     return drawFading(context, painter, widget, 0, option->rect, *section, stateOf(option),
@@ -241,6 +249,26 @@ QSize toggleSize(const ElementContext &context, const QStyleOptionButton *option
     at.rect = QRect(0, 0, 0, std::max(glyph.height(), option->fontMetrics.height()));
     const ToggleParts parts = toggleParts(context, &at, radio);
     return parts.glyph.united(parts.caption).size();
+}
+
+void drawArrow(QPainter &painter, const QRect &rect, Qt::ArrowType arrow, bool sunken,
+    const QColor &color, bool enabled)
+{
+    // Half as wide as the button at most.
+    const qreal half = std::clamp(std::min(rect.width(), rect.height() * 2) / 4.0, 2.0, 4.0);
+    const QPointF centre = QRectF(rect).center() + QPointF(0, sunken ? 1 : 0);
+    const qreal tip = arrow == Qt::UpArrow ? -half / 2 : half / 2;
+    QPainterPath path;
+    path.moveTo(centre.x() - half, centre.y() - tip);
+    path.lineTo(centre.x() + half, centre.y() - tip);
+    path.lineTo(centre.x(), centre.y() + tip);
+    path.closeSubpath();
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    if (!enabled)
+        painter.setOpacity(0.5);
+    painter.fillPath(path, color);
+    painter.restore();
 }
 
 } // namespace Style::Buttons

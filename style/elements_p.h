@@ -7,6 +7,8 @@
 class QStyleOption;
 class QStyleOptionButton;
 class QStyleOptionToolButton;
+class QStyleOptionFrame;
+class QStyleOptionSpinBox;
 
 namespace Style {
 
@@ -55,6 +57,29 @@ QRect toggleRect(const ElementContext &context, QStyle::SubElement element,
 QSize toggleSize(const ElementContext &context, const QStyleOptionButton *option,
     const QWidget *widget, bool radio);
 
+/// The small solid triangle of an arrow button, centred in `rect`, sunk a pixel when pressed.
+void drawArrow(QPainter &painter, const QRect &rect, Qt::ArrowType arrow, bool sunken,
+    const QColor &color, bool enabled);
+
 } // namespace Buttons
+
+namespace Edits {
+
+/// The field's section as an edit is lit: hot under the pointer or while it has the keyboard.
+Skin::State editState(const QStyleOption *option);
+/// An edit's frame: its section over the field; false for frameless editors (inside a spin
+/// box) and when the base style draws.
+bool drawPanel(const ElementContext &context, const QStyleOptionFrame *option, QPainter *painter,
+    const QWidget *widget);
+/// Where an edit's text goes: inside the section's borders, a pixel in from them.
+QRect contentsRect(
+    const ElementContext &context, const QStyleOption *option, const QWidget *widget);
+
+bool drawSpinBox(const ElementContext &context, const QStyleOptionSpinBox *option,
+    QPainter *painter, const QWidget *widget);
+QRect spinBoxRect(const ElementContext &context, const QStyleOptionSpinBox *option,
+    QStyle::SubControl subControl, const QWidget *widget);
+
+} // namespace Edits
 
 } // namespace Style

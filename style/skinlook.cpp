@@ -84,6 +84,12 @@ QColor SkinLook::ownTextColor(const QString &section, Skin::State state) const
     return QColor::fromRgb(found.look(int(state)).fontColor);
 }
 
+QColor SkinLook::ownFillColor(const QString &section) const
+{
+    const int index = indexOf(section);
+    return index < 0 ? QColor() : QColor::fromRgb(m_skin->section(index).normal.color);
+}
+
 QColor SkinLook::textColor(const QWidget *widget, const QString &section, Skin::State state) const
 {
     if (const QColor own = ownTextColor(section, state); own.isValid())

@@ -49,6 +49,8 @@ public:
     /// The section's own text colour of `state`: when it names one or gives its own font;
     /// invalid otherwise.
     QColor ownTextColor(const QString &section, Skin::State state) const;
+    /// The section's fill colour at rest; invalid when the skin has no such section.
+    QColor ownFillColor(const QString &section) const;
     /// The text colour `widget` draws in with `section` in `state`: the section's own, else the
     /// nearest ancestor's section's (the window's included), else the palette's.
     QColor textColor(const QWidget *widget, const QString &section, Skin::State state) const;

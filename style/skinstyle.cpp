@@ -5,9 +5,11 @@
 #include "stateanimations.h"
 
 #include <QAbstractButton>
+#include <QAbstractSpinBox>
 #include <QApplication>
 #include <QDynamicPropertyChangeEvent>
 #include <QEvent>
+#include <QLineEdit>
 #include <QPainter>
 #include <QStyleFactory>
 #include <QStyleOption>
@@ -40,6 +42,8 @@ void SkinStyle::restyle(QWidget *widget)
     const auto again = [style](QWidget *w) {
         style->unpolish(w);
         style->polish(w);
+        QEvent changed(QEvent::StyleChange);
+        QCoreApplication::sendEvent(w, &changed);
         w->update();
     };
     again(widget);
@@ -84,6 +88,9 @@ void SkinStyle::polish(QWidget *widget)
 void SkinStyle::unpolish(QWidget *widget)
 {
     widget->removeEventFilter(this);
+    // The skin's colours go with the skin: the widget takes its parent's palette again.
+    if (widget->testAttribute(Qt::WA_SetPalette) && !widget->inherits("Controls::SkinnedWidget"))
+        widget->setPalette(QPalette());
     m_animations->forget(widget);
     QProxyStyle::unpolish(widget);
 }
@@ -113,6 +120,8 @@ void SkinStyle::polishPalette(QWidget *widget) const
         { QPalette::WindowText, QPalette::Text, QPalette::ButtonText })
         palette.setColor(QPalette::Active, role, text),
             palette.setColor(QPalette::Inactive, role, text);
+    if (qobject_cast<QLineEdit *>(widget))
+        polishEditPalette(look, widget, palette);
     // Lines cut into a surface take the skin's border colour for the shadow and its hot colour
     // for the light.
     if (const QColor shadow = look.globalColor("BORDERCOLOR"); shadow.isValid())
@@ -122,12 +131,38 @@ void SkinStyle::polishPalette(QWidget *widget) const
     widget->setPalette(palette);
 }
 
+// An edit's text is its own section's colour, else the application's: inherited light captions
+// would vanish on a white field. The section shows through; selected text takes the skin's
+// selection colours.
+void SkinStyle::polishEditPalette(const SkinLook &look, QWidget *edit, QPalette &palette) const
+{
+    QWidget *field
+        = qobject_cast<QAbstractSpinBox *>(edit->parentWidget()) ? edit->parentWidget() : edit;
+    const QColor own
+        = look.ownTextColor(sectionOf(field, QStringLiteral("EDIT")), Skin::State::Normal);
+    const QColor text
+        = own.isValid() ? own : QApplication::palette(edit).color(QPalette::Active, QPalette::Text);
+    for (const auto group : { QPalette::Active, QPalette::Inactive })
+        palette.setColor(group, QPalette::Text, text);
+    palette.setBrush(QPalette::Base, Qt::transparent);
+    palette.setBrush(QPalette::Window, Qt::transparent);
+    if (const QColor selection = look.ownFillColor(QStringLiteral("SELECTION"));
+        selection.isValid())
+        palette.setColor(QPalette::Highlight, selection);
+    if (const QColor selected = look.ownTextColor(QStringLiteral("SELECTION"), Skin::State::Normal);
+        selected.isValid())
+        palette.setColor(QPalette::HighlightedText, selected);
+}
+
 void SkinStyle::skinChanged()
 {
+    // Metrics follow the skin as they would a new style.
     for (QWidget *widget : QApplication::allWidgets()) {
         if (widget->style() == this) {
             unpolish(widget);
             polish(widget);
+            QEvent changed(QEvent::StyleChange);
+            QCoreApplication::sendEvent(widget, &changed);
             widget->update();
         }
     }
@@ -137,6 +172,11 @@ void SkinStyle::drawPrimitive(PrimitiveElement element, const QStyleOption *opti
     QPainter *painter, const QWidget *widget) const
 {
     const ElementContext context { look(), *m_animations, this };
+    if (element == PE_PanelLineEdit) {
+        if (const auto *frame = qstyleoption_cast<const QStyleOptionFrame *>(option);
+            frame && Edits::drawPanel(context, frame, painter, widget))
+            return;
+    }
     if (element == PE_Widget && context.look.isActive() && widget) {
         // A widget that names a section has it as its background.
         if (const QString section = sectionOf(widget); !section.isEmpty()) {
@@ -174,6 +214,11 @@ void SkinStyle::drawComplexControl(ComplexControl control, const QStyleOptionCom
 {
     const ElementContext context { look(), *m_animations, this };
     switch (control) {
+    case CC_SpinBox:
+        if (const auto *spin = qstyleoption_cast<const QStyleOptionSpinBox *>(option);
+            spin && Edits::drawSpinBox(context, spin, painter, widget))
+            return;
+        break;
     case CC_ToolButton:
         if (const auto *button = qstyleoption_cast<const QStyleOptionToolButton *>(option);
             button && Buttons::drawToolButton(context, button, painter, widget))
@@ -190,6 +235,10 @@ QRect SkinStyle::subElementRect(
 {
     const ElementContext context { look(), *m_animations, this };
     switch (element) {
+    case SE_LineEditContents:
+        if (const QRect rect = Edits::contentsRect(context, option, widget); rect.isValid())
+            return rect;
+        break;
     case SE_CheckBoxIndicator:
     case SE_CheckBoxContents:
     case SE_CheckBoxFocusRect:
@@ -215,6 +264,14 @@ QRect SkinStyle::subElementRect(
 QRect SkinStyle::subControlRect(ComplexControl control, const QStyleOptionComplex *option,
     SubControl subControl, const QWidget *widget) const
 {
+    const ElementContext context { look(), *m_animations, this };
+    if (control == CC_SpinBox) {
+        if (const auto *spin = qstyleoption_cast<const QStyleOptionSpinBox *>(option)) {
+            if (const QRect rect = Edits::spinBoxRect(context, spin, subControl, widget);
+                rect.isValid())
+                return rect;
+        }
+    }
     return QProxyStyle::subControlRect(control, option, subControl, widget);
 }
 
@@ -252,6 +309,13 @@ int SkinStyle::pixelMetric(
 int SkinStyle::styleHint(StyleHint hint, const QStyleOption *option, const QWidget *widget,
     QStyleHintReturn *returnData) const
 {
+    // A held button steps once, then after a pause again and again.
+    if (look().isActive()) {
+        if (hint == SH_SpinBox_ClickAutoRepeatThreshold)
+            return 400;
+        if (hint == SH_SpinBox_ClickAutoRepeatRate)
+            return 50;
+    }
     return QProxyStyle::styleHint(hint, option, widget, returnData);
 }
 

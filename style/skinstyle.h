@@ -66,6 +66,7 @@ private:
     SkinLook look() const;
     void skinChanged();
     void polishPalette(QWidget *widget) const;
+    void polishEditPalette(const SkinLook &look, QWidget *edit, QPalette &palette) const;
 
     QPointer<SkinManager> m_manager;
     mutable QPointer<SkinManager> m_attached;

@@ -9,10 +9,12 @@
 
 #include "controls/pagecontrol.h"
 #include "controls/skinnedbutton.h"
-#include "controls/skinnededit.h"
 
+#include <QAbstractButton>
+#include <QAbstractSpinBox>
 #include <QApplication>
 #include <QCursor>
+#include <QLineEdit>
 #include <QTest>
 #include <QWindow>
 
@@ -178,8 +180,10 @@ private:
         for (QWidget *widget : m_window->findChildren<QWidget *>()) {
             if (widget->isVisible()
                 && (qobject_cast<Controls::SkinnedButton *>(widget)
+                    || qobject_cast<QAbstractButton *>(widget)
                     || qobject_cast<Controls::PageControl *>(widget)
-                    || qobject_cast<Controls::SkinnedEdit *>(widget)))
+                    || qobject_cast<QLineEdit *>(widget)
+                    || qobject_cast<QAbstractSpinBox *>(widget)))
                 useful.append(widget);
         }
         if (useful.isEmpty())

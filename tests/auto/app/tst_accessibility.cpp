@@ -91,7 +91,7 @@ private Q_SLOTS:
         QTest::newRow("check box")
             << u"sCheckBox7"_s << int(QAccessible::CheckBox) << u"OH quantity required"_s;
         QTest::newRow("edit by its bound label")
-            << u"sEdit2"_s << int(QAccessible::Client) << u"Scan or enter item"_s;
+            << u"sEdit2"_s << int(QAccessible::EditableText) << u"Scan or enter item"_s;
         QTest::newRow("label") << u"sLabel23"_s << int(QAccessible::StaticText)
                                << u"INVENTORY ITEM"_s;
         QTest::newRow("bottom tabs")

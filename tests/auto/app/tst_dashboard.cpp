@@ -137,7 +137,7 @@ void tst_Dashboard::laidOutAsGiven()
     QVERIFY(QFontInfo(ui.sSpeedButton12->font()).bold());
     QCOMPARE(ui.sPanel11->skinSection(), u"EDIT"_s);
     QCOMPARE(ui.sComboEdit1->skinSection(), u"EDIT"_s);
-    QVERIFY(ui.sComboEdit1->boundLabel().isEmpty());
+    QVERIFY(!ui.sComboEdit1->parentWidget()->findChild<QLabel *>(u"sComboEdit1BoundLabel"_s));
     QVERIFY(ui.sRadioButton1->isChecked());
     QVERIFY(!ui.sRadioButton2->isChecked());
     for (auto *box : m_form->ui.sTabSheet2->findChildren<QAbstractButton *>()) {

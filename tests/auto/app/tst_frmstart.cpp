@@ -359,7 +359,8 @@ void tst_FrmStart::inventoryAsLaidOut()
     QVERIFY(ui.sComboEdit4->text().isEmpty());
     QVERIFY(ui.sComboEdit5->text().isEmpty());
     QCOMPARE(ui.sSpinEdit2->value(), 0);
-    QCOMPARE(ui.sComboEdit4->boundLabel(), u"Sales rating code"_s);
+    QCOMPARE(ui.sComboEdit4BoundLabel->text(), u"Sales rating code"_s);
+    QCOMPARE(ui.sComboEdit4BoundLabel->buddy(), ui.sComboEdit4);
     QCOMPARE(ui.sButton4->skinSection(), u"BUTTON_GREEN"_s);
     QCOMPARE(ui.sButton5->skinSection(), u"BUTTON_RED"_s);
 }

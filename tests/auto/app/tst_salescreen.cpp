@@ -137,9 +137,10 @@ void tst_SaleScreen::totalsStrip()
              ui.sCurrencyEdit4, ui.sCurrencyEdit5 })
         shown.append(edit->text());
     QCOMPARE(shown, (QStringList { u"0.0"_s, u"40.00"_s, u"6.00"_s, u"2.00"_s, u"48.00"_s }));
-    QCOMPARE(ui.sEdit1->boundLabel(), u"Scan on enter item"_s);
-    QVERIFY(ui.sEdit1->boundLabelWidget()->isVisible());
-    QVERIFY(ui.sEdit1->boundLabelWidget()->geometry().right() < ui.sEdit1->x());
+    QCOMPARE(ui.sEdit1BoundLabel->text(), u"Scan on enter item"_s);
+    QCOMPARE(ui.sEdit1BoundLabel->buddy(), ui.sEdit1);
+    QVERIFY(ui.sEdit1BoundLabel->isVisible());
+    QVERIFY(ui.sEdit1BoundLabel->geometry().right() < ui.sEdit1->x());
 }
 
 void tst_SaleScreen::lastTitleFollowsTheClickedItem_data()
@@ -212,11 +213,11 @@ void tst_SaleScreen::framesAsLaidOut()
 void tst_SaleScreen::scannerBurstLandsWhole()
 {
     show();
-    Controls::SkinnedEdit *scan = form().ui.sEdit1;
+    Controls::Edit *scan = form().ui.sEdit1;
     scan->setFocus();
-    QSignalSpy entered(scan, &Controls::SkinnedEdit::returnPressed);
+    QSignalSpy entered(scan, &Controls::Edit::returnPressed);
     QString atEnter;
-    connect(scan, &Controls::SkinnedEdit::returnPressed, this, [&] { atEnter = scan->text(); });
+    connect(scan, &Controls::Edit::returnPressed, this, [&] { atEnter = scan->text(); });
     const QString code = u"4006381333931"_s;
     for (const QChar c : code) {
         QKeyEvent press(QEvent::KeyPress, Qt::Key_0 + (c.unicode() - u'0'), {}, QString(c));
@@ -238,7 +239,7 @@ void tst_SaleScreen::tabWalksTheStrip()
     QStringList walked;
     for (int i = 0; i < 5; ++i) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        walked.append(QApplication::focusWidget()->parentWidget()->objectName());
+        walked.append(QApplication::focusWidget()->objectName());
     }
     QCOMPARE(walked,
         (QStringList { u"sCurrencyEdit1"_s, u"sCurrencyEdit2"_s, u"sCurrencyEdit3"_s,

@@ -56,8 +56,8 @@ void tst_CurrencyEdit::init()
 void tst_CurrencyEdit::edit(const QString &typed)
 {
     m_edit->setFocus();
-    m_edit->lineEdit()->selectAll();
-    QTest::keyClicks(m_edit->lineEdit(), typed);
+    m_edit->selectAll();
+    QTest::keyClicks(m_edit, typed);
 }
 
 void tst_CurrencyEdit::formattedUnlessEditing()
@@ -98,9 +98,9 @@ void tst_CurrencyEdit::typing()
     QSignalSpy changed(m_edit, &CurrencyEdit::valueChanged);
     edit(typed);
     if (typed.isEmpty())
-        QTest::keyClick(m_edit->lineEdit(), Qt::Key_Backspace);
+        QTest::keyClick(m_edit, Qt::Key_Backspace);
     if (byEnter)
-        QTest::keyClick(m_edit->lineEdit(), Qt::Key_Return);
+        QTest::keyClick(m_edit, Qt::Key_Return);
     m_other->setFocus();
     QCOMPARE(m_edit->value(), value);
     QCOMPARE(m_edit->text(), shown);
@@ -110,7 +110,7 @@ void tst_CurrencyEdit::typing()
 void tst_CurrencyEdit::escapeRestores()
 {
     edit(u"99"_s);
-    QTest::keyClick(m_edit->lineEdit(), Qt::Key_Escape);
+    QTest::keyClick(m_edit, Qt::Key_Escape);
     QCOMPARE(m_edit->text(), u"1234.5"_s);
     m_other->setFocus();
     QCOMPARE(m_edit->value(), 1234.5);

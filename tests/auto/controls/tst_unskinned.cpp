@@ -1,10 +1,7 @@
 #include "testskin.h"
 
-#include "controls/comboedit.h"
-#include "controls/editbutton.h"
 #include "controls/pagecontrol.h"
 #include "controls/scrollbar.h"
-#include "controls/skinnededit.h"
 #include "controls/tabsheet.h"
 
 #include <QApplication>
@@ -41,7 +38,6 @@ private Q_SLOTS:
     void controlsDrawWhereTheyAreHit_data();
     void controlsDrawWhereTheyAreHit();
     void scrollBarSliderIsDrawnWhereItIsHeld();
-    void editSelectionLeavesWithTheSkin();
 
 private:
     static UnskinnedCase build(const QString &kind, QWidget *window);
@@ -56,21 +52,7 @@ void tst_Unskinned::initTestCase()
 UnskinnedCase tst_Unskinned::build(const QString &kind, QWidget *window)
 {
     UnskinnedCase c;
-    if (kind == u"edit") {
-        auto *edit = new SkinnedEdit(window);
-        edit->setGeometry(10, 10, 120, 22);
-        // The frame: a band along the top edge, left of where the text starts.
-        c = { edit, [edit] { return QList { QRect(0, 0, edit->width(), 2) }; },
-            [edit] { return edit->lineEdit()->hasFocus(); }, QPoint(1, 11) };
-    } else if (kind == u"combo arrow") {
-        auto *combo = new ComboEdit(window);
-        combo->setGeometry(10, 10, 120, 22);
-        auto *spy = new QSignalSpy(combo, &ComboEdit::buttonClicked);
-        spy->setParent(combo);
-        auto *arrow = combo->findChild<EditButton *>();
-        c = { arrow, [arrow] { return QList { arrow->rect() }; },
-            [spy] { return spy->count() == 1; }, {} };
-    } else {
+    {
         auto *pages = new PageControl(window);
         pages->setGeometry(10, 10, 300, 150);
         for (const QString &caption : { u"General"_s, u"Prices"_s }) {
@@ -158,19 +140,6 @@ void tst_Unskinned::scrollBarSliderIsDrawnWhereItIsHeld()
     // The track above the slider pages up.
     QTest::mouseClick(bar, Qt::LeftButton, {}, QPoint(8, top.center().y()));
     QCOMPARE(bar->value(), 80);
-}
-
-void tst_Unskinned::editSelectionLeavesWithTheSkin()
-{
-    SkinManager manager;
-    TestSkin::activate(manager);
-    SkinnedEdit edit;
-    QCOMPARE(edit.lineEdit()->palette().color(QPalette::Highlight), QColor(0xFF0000));
-    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(u"cannot activate"_s));
-    manager.setInternalSkins({ { u"Test"_s, Qt::black, 0, 0, QByteArray("not a skin") } });
-    QVERIFY(!edit.isSkinned());
-    QCOMPARE(edit.lineEdit()->palette().color(QPalette::Highlight),
-        edit.palette().color(QPalette::Highlight));
 }
 
 QTEST_MAIN(tst_Unskinned)
