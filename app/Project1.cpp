@@ -1,7 +1,6 @@
 #include "app/Unit1.h"
 #include "app/commandline.h"
 #include "app/environment.h"
-#include "app/skinfileloader.h"
 #include "app/skinwatcher.h"
 #include "app/startup.h"
 #include "app/startupwarmup.h"
@@ -32,19 +31,17 @@ int main(int argc, char *argv[])
     App::prepareEnvironment();
     App::prepareApplication();
     App::StartupWarmUp warmUp;
+    if (options.skinFile.isEmpty())
+        warmUp.preloadInternalSkin();
     QApplication application(argc, argv);
     App::nameApplication();
     // The desktop finds the program's icon and entry by this name.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.tamo.Tamo"));
     warmUp.waitForFonts();
-    TfrmStart frmStart;
+    TfrmStart frmStart(nullptr, TfrmStart::Look::Skinned, options.skinFile);
     std::unique_ptr<App::SkinWatcher> watcher;
-    if (!options.skinFile.isEmpty()) {
-        Style::SkinManager *manager = frmStart.ui.sSkinManager1;
-        App::loadSkinFile(manager, options.skinFile, App::RefusedSkin::InternalSkinIsUsed);
-        if (options.watch)
-            watcher = std::make_unique<App::SkinWatcher>(manager, options.skinFile);
-    }
+    if (options.watch)
+        watcher = std::make_unique<App::SkinWatcher>(frmStart.ui.sSkinManager1, options.skinFile);
     frmStart.show();
     return application.exec();
 }

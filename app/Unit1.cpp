@@ -4,7 +4,7 @@
 #include "app/Unit3.h"
 #include "app/Unit4.h"
 #include "app/bottomtabs.h"
-#include "app/internalskins.h"
+#include "app/skinfileloader.h"
 
 #include "assets/assets.h"
 #include "controls/animation.h"
@@ -17,7 +17,7 @@
 #include <QCursor>
 #include <QPainter>
 
-TfrmStart::TfrmStart(QWidget *parent, Look look)
+TfrmStart::TfrmStart(QWidget *parent, Look look, const QString &skinFile)
     : Controls::Form(parent)
 {
     // The layout's pictures live in the assets library's resources.
@@ -27,9 +27,10 @@ TfrmStart::TfrmStart(QWidget *parent, Look look)
     if (look == Look::Skinned)
         Style::SkinStyle::install();
     ui.setupUi(this);
-    // The layout names the skin; its bytes are attached here, which activates it.
+    // The layout names the internal skin; its bytes are attached here, which activates it, unless
+    // a skin file takes its place.
     if (look == Look::Skinned)
-        ui.sSkinManager1->setInternalSkins(App::internalSkins());
+        App::activateStartSkin(ui.sSkinManager1, skinFile);
     FormCreate();
 }
 

@@ -13,7 +13,10 @@ public:
     /// against).
     enum class Look { Skinned, Unskinned };
 
-    explicit TfrmStart(QWidget *parent = nullptr, Look look = Look::Skinned);
+    /// A skinned window starts with the skin file at `skinFile` when one is given and accepted,
+    /// otherwise with the internal skin (App::activateStartSkin()).
+    explicit TfrmStart(
+        QWidget *parent = nullptr, Look look = Look::Skinned, const QString &skinFile = QString());
     ~TfrmStart() override;
     Q_DISABLE_COPY(TfrmStart)
 

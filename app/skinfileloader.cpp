@@ -1,5 +1,7 @@
 #include "app/skinfileloader.h"
 
+#include "app/internalskins.h"
+
 #include "style/skinmanager.h"
 
 #include "skin/programsections.h"
@@ -26,6 +28,12 @@ bool loadSkinFile(Style::SkinManager *manager, const QString &path, RefusedSkin 
             qPrintable(warnings.constFirst()), qPrintable(more));
     }
     return true;
+}
+
+void activateStartSkin(Style::SkinManager *manager, const QString &path)
+{
+    if (path.isEmpty() || !loadSkinFile(manager, path, RefusedSkin::InternalSkinIsUsed))
+        manager->setInternalSkins(internalSkins());
 }
 
 } // namespace App

@@ -16,4 +16,9 @@ enum class RefusedSkin { InternalSkinIsUsed, LastGoodSkinStays };
 /// fault) or when it leaves parts undrawn (with the first of those faults). True when active.
 bool loadSkinFile(Style::SkinManager *manager, const QString &path, RefusedSkin refused);
 
+/// Activates the skin a window starts with: the skin file at `path` as loadSkinFile() does, or
+/// the internal skin when `path` is empty or the file is refused. Only then is the internal skin
+/// attached to `manager`, so a window that does not use it never unpacks it.
+void activateStartSkin(Style::SkinManager *manager, const QString &path);
+
 } // namespace App

@@ -13,15 +13,19 @@ StartupWarmUp::StartupWarmUp()
     Q_ASSERT_X(qgetenv("QT_ENABLE_HIGHDPI_SCALING") == "0", "StartupWarmUp",
         "the environment must be settled before the warm-up threads start");
     m_fonts = std::thread([] { FcInit(); });
-    // The window with its frame and title bar fits in this area, so its background picture
-    // is decoded ahead for it.
-    constexpr QSize windowArea(1280, 800);
-    Style::SkinPreloader::start(internalSkins().constFirst().data, windowArea);
 }
 
 StartupWarmUp::~StartupWarmUp()
 {
     waitForFonts();
+}
+
+void StartupWarmUp::preloadInternalSkin()
+{
+    // The window with its frame and title bar fits in this area, so its background picture
+    // is decoded ahead for it.
+    constexpr QSize windowArea(1280, 800);
+    Style::SkinPreloader::start(internalSkins().constFirst().data, windowArea);
 }
 
 void StartupWarmUp::waitForFonts()

@@ -13,6 +13,7 @@ int main(int argc, char *argv[])
     App::prepareEnvironment();
     App::prepareApplication();
     App::StartupWarmUp warmUp;
+    warmUp.preloadInternalSkin();
     QApplication application(argc, argv);
     warmUp.waitForFonts();
     TfrmStart frmStart;

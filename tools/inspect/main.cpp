@@ -5,7 +5,6 @@
 #include "app/Unit1.h"
 #include "app/environment.h"
 #include "app/firstframe.h"
-#include "app/skinfileloader.h"
 #include "app/startup.h"
 #include "app/startupwarmup.h"
 
@@ -257,14 +256,14 @@ int main(int argc, char *argv[])
     // The look of a window whose skin failed, in the style a plain Qt application has.
     if (options.unskinned)
         QApplication::setStyle(QStringLiteral("Fusion"));
+    else if (options.skinFile.isEmpty())
+        warmUp.preloadInternalSkin();
 
     warmUp.waitForFonts();
 
-    TfrmStart frmStart(
-        nullptr, options.unskinned ? TfrmStart::Look::Unskinned : TfrmStart::Look::Skinned);
-    if (!options.skinFile.isEmpty())
-        App::loadSkinFile(
-            frmStart.ui.sSkinManager1, options.skinFile, App::RefusedSkin::InternalSkinIsUsed);
+    TfrmStart frmStart(nullptr,
+        options.unskinned ? TfrmStart::Look::Unskinned : TfrmStart::Look::Skinned,
+        options.skinFile);
     App::FirstFrame firstFrame(&frmStart);
     QEventLoop waiting;
     QObject::connect(&firstFrame, &App::FirstFrame::painted, &waiting, &QEventLoop::quit);

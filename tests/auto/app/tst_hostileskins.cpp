@@ -5,6 +5,7 @@
 #include "app/skinwatcher.h"
 
 #include "controls/titlebarlayout.h"
+#include "style/skinmanager.h"
 #include "tools/inspect/scenedump.h"
 
 #include <QJsonArray>
@@ -43,6 +44,8 @@ private Q_SLOTS:
     void uncheckedSkinsKeepTheWindow_data();
     void uncheckedSkinsKeepTheWindow();
     void watchSwapsABadSkinInAndOut();
+    void startSkin_data();
+    void startSkin();
 
 private:
     // The window at its size, its caption buttons in its title bar, its toolbar answering and
@@ -205,6 +208,50 @@ void tst_HostileSkins::watchSwapsABadSkinInAndOut()
     QCOMPARE(reloaded.last().at(0).toString(), QString());
     QVERIFY(manager->skin() != goodSkin);
     verifyUsable(form, { 1266, 798 });
+}
+
+void tst_HostileSkins::startSkin_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QByteArray>("skin");
+    QTest::addColumn<bool>("fileActive");
+
+    QTest::newRow("no file") << QString() << QByteArray() << false;
+    QTest::newRow("good file") << u"store.skin"_s
+                               << KorvanelVariant::options("^COLOR=8667136", "COLOR=255") << true;
+    QTest::newRow("file leaving tabs undrawn")
+        << u"store.skin"_s << KorvanelVariant::options("^\\[TABBOTTOM\\]", "[TABBOTTOMX]") << true;
+    QTest::newRow("refused file") << u"store.skin"_s
+                                  << KorvanelVariant::options("^\\[FORM\\]", "[FORMX]") << false;
+    QTest::newRow("missing file") << u"absent.skin"_s << QByteArray() << false;
+}
+
+// The internal skin is activated only when no skin file takes its place: a window given a good
+// file never unpacks it, nor repaints for it first.
+void tst_HostileSkins::startSkin()
+{
+    QFETCH(QString, file);
+    QFETCH(QByteArray, skin);
+    QFETCH(bool, fileActive);
+    QTemporaryDir dir;
+    const QString path = file.isEmpty() ? QString() : dir.filePath(file);
+    if (!skin.isEmpty())
+        QVERIFY(KorvanelVariant::write(path, skin));
+    const QString internalName = App::internalSkins().constFirst().name;
+    {
+        Style::SkinManager manager;
+        manager.setSkinName(internalName);
+        QSignalSpy changes(&manager, &Style::SkinManager::skinChanged);
+        App::activateStartSkin(&manager, path);
+        QCOMPARE(changes.size(), 1);
+        QVERIFY(manager.isActive());
+        QCOMPARE(manager.activeFile(), fileActive ? path : QString());
+    }
+    TfrmStart form(nullptr, TfrmStart::Look::Skinned, path);
+    Style::SkinManager *manager = form.ui.sSkinManager1;
+    QVERIFY(manager->isActive());
+    QCOMPARE(manager->activeFile(), fileActive ? path : QString());
+    QCOMPARE(manager->internalSkins().isEmpty(), fileActive);
 }
 
 QTEST_MAIN(tst_HostileSkins)
