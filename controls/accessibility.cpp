@@ -3,10 +3,8 @@
 #include "currencyedit.h"
 #include "monthcalendar.h"
 #include "pagecontrol.h"
-#include "skinnedbutton.h"
 #include "tabsheet.h"
 #include "titleitem.h"
-#include "togglebox.h"
 
 #include <QAccessibleWidget>
 
@@ -16,18 +14,12 @@ namespace Controls {
 
 namespace {
 
-QString captionOf(const QWidget *widget)
-{
-    if (!widget->accessibleName().isEmpty())
-        return widget->accessibleName();
-    return widget->property("caption").toString();
-}
-
-class AccessibleButton : public QAccessibleWidget
+// An accordion's title bar is a button that tells whether its item is open.
+class AccessibleTitleItem : public QAccessibleWidget
 {
 public:
-    explicit AccessibleButton(SkinnedButton *button)
-        : QAccessibleWidget(button, roleOf(button))
+    explicit AccessibleTitleItem(TitleItem *item)
+        : QAccessibleWidget(item, QAccessible::Button)
     {
         addControllingSignal(QStringLiteral("clicked()"));
     }
@@ -35,50 +27,33 @@ public:
     QString text(QAccessible::Text t) const override
     {
         if (t == QAccessible::Name)
-            return captionOf(widget());
+            return item()->accessibleName().isEmpty() ? item()->text() : item()->accessibleName();
         return QAccessibleWidget::text(t);
     }
 
     QAccessible::State state() const override
     {
         QAccessible::State state = QAccessibleWidget::state();
-        const auto *b = button();
-        state.pressed = b->isDown();
-        state.checkable = b->isCheckable();
-        state.checked = b->isChecked();
-        // An accordion's title bar tells whether its item is open.
-        if (const auto *title = qobject_cast<const TitleItem *>(b)) {
-            state.expandable = true;
-            state.expanded = title->isOpen();
-            state.collapsed = !title->isOpen();
-        }
+        state.pressed = item()->isDown();
+        state.expandable = true;
+        state.expanded = item()->isOpen();
+        state.collapsed = !item()->isOpen();
         return state;
     }
 
     QStringList actionNames() const override
     {
-        QStringList names;
-        if (widget()->isEnabled())
-            names << (button()->isCheckable() ? toggleAction() : pressAction());
-        return names;
+        return widget()->isEnabled() ? QStringList { pressAction() } : QStringList();
     }
 
     void doAction(const QString &action) override
     {
-        if (widget()->isEnabled() && (action == pressAction() || action == toggleAction()))
-            button()->click();
+        if (widget()->isEnabled() && action == pressAction())
+            item()->click();
     }
 
 private:
-    static QAccessible::Role roleOf(const SkinnedButton *button)
-    {
-        if (qobject_cast<const RadioButton *>(button))
-            return QAccessible::RadioButton;
-        if (qobject_cast<const CheckBox *>(button))
-            return QAccessible::CheckBox;
-        return QAccessible::Button;
-    }
-    SkinnedButton *button() const { return static_cast<SkinnedButton *>(widget()); }
+    TitleItem *item() const { return static_cast<TitleItem *>(widget()); }
 };
 
 // A currency edit tells its value, as a number and as shown.
@@ -257,8 +232,8 @@ void AccessibleTab::doAction(const QString &action)
 
 QAccessibleInterface *skinnedFactory(const QString &, QObject *object)
 {
-    if (auto *button = qobject_cast<SkinnedButton *>(object))
-        return new AccessibleButton(button);
+    if (auto *item = qobject_cast<TitleItem *>(object))
+        return new AccessibleTitleItem(item);
     if (auto *edit = qobject_cast<CurrencyEdit *>(object))
         return new AccessibleCurrencyEdit(edit);
     if (auto *control = qobject_cast<PageControl *>(object))

@@ -4,6 +4,7 @@
 #include "titleitem.h"
 
 #include <QChildEvent>
+#include <QScrollBar>
 
 namespace Controls {
 
@@ -18,19 +19,33 @@ FrameBar::FrameBar(QWidget *parent)
     : ScrollBox(parent)
 {
     setHorizontalScrollBarEnabled(false);
+    setWidget(new QWidget);
 }
 
 FrameBar::~FrameBar()
 {
     stopTicking();
     // Frames die with the bar; their end must not lay out a bar that is half gone.
-    for (QObject *child : children())
-        disconnect(child, &QObject::destroyed, this, nullptr);
+    if (QWidget *column = widget()) {
+        for (QObject *child : column->children())
+            disconnect(child, &QObject::destroyed, this, nullptr);
+    }
 }
 
 QList<TitleItem *> FrameBar::items() const
 {
-    return findChildren<TitleItem *>(Qt::FindDirectChildrenOnly);
+    return widget() ? widget()->findChildren<TitleItem *>(Qt::FindDirectChildrenOnly)
+                    : QList<TitleItem *>();
+}
+
+bool FrameBar::isOpen(const TitleItem *item) const
+{
+    return m_states.value(item).open;
+}
+
+QWidget *FrameBar::frameOf(const TitleItem *item) const
+{
+    return m_states.value(item).frame;
 }
 
 void FrameBar::setTitleHeight(int px)
@@ -38,7 +53,7 @@ void FrameBar::setTitleHeight(int px)
     if (px == m_settings.titleHeight)
         return;
     m_settings.titleHeight = px;
-    updateScrollBars();
+    relayout();
 }
 
 void FrameBar::setSpacing(int px)
@@ -46,7 +61,7 @@ void FrameBar::setSpacing(int px)
     if (px == m_settings.spacing)
         return;
     m_settings.spacing = px;
-    updateScrollBars();
+    relayout();
 }
 
 void FrameBar::setAutoFrameSize(bool on)
@@ -54,7 +69,7 @@ void FrameBar::setAutoFrameSize(bool on)
     if (on == m_settings.autoFrameSize)
         return;
     m_settings.autoFrameSize = on;
-    updateScrollBars();
+    relayout();
 }
 
 void FrameBar::setActiveFrameIndex(int index)
@@ -73,22 +88,17 @@ void FrameBar::setActiveFrameIndex(int index)
 QList<AccordionLayout::Item> FrameBar::layoutItems() const
 {
     QList<AccordionLayout::Item> list;
-    for (const TitleItem *item : items())
-        list.append({ item->isOpen(), item->frame() ? item->m_frameHeight : -1 });
+    for (const TitleItem *item : items()) {
+        const ItemState state = m_states.value(item);
+        list.append({ state.open, state.frame ? state.frameHeight : -1 });
+    }
     return list;
 }
 
 AccordionLayout FrameBar::targetLayout() const
 {
-    const QRect view = viewportRect();
+    const QSize view = viewport()->size();
     return AccordionLayout(view.width(), view.height(), layoutItems(), m_settings);
-}
-
-// The height does not depend on the width, so the view's whole width will do.
-QSize FrameBar::contentSize(const QSize &view) const
-{
-    return { 0,
-        AccordionLayout(view.width(), view.height(), layoutItems(), m_settings).contentHeight() };
 }
 
 QList<QRect> FrameBar::shownTitles() const
@@ -96,18 +106,37 @@ QList<QRect> FrameBar::shownTitles() const
     return m_animating ? m_shown : targetLayout().titleRects();
 }
 
+void FrameBar::relayout()
+{
+    QWidget *column = widget();
+    if (!column)
+        return;
+    // The layout's contents widget may replace the bar's own; the bar follows its children.
+    if (m_watched != column) {
+        if (m_watched)
+            m_watched->removeEventFilter(this);
+        m_watched = column;
+        column->installEventFilter(this);
+    }
+    // The column takes the view's width and is as high as its titles and frames; the height does
+    // not depend on the width, so the view's whole width will do.
+    const QSize view = viewport()->size();
+    column->resize(view.width(), std::max(view.height(), targetLayout().contentHeight()));
+    placeContent();
+}
+
 void FrameBar::placeContent()
 {
+    const bool wasPlacing = std::exchange(m_placing, true);
     const AccordionLayout target = targetLayout();
     const QList<TitleItem *> titles = items();
     const QList<QRect> shown = m_animating ? m_shown : target.titleRects();
-    const QPoint origin = viewportRect().topLeft() - scrollPosition();
     for (qsizetype i = 0; i < titles.size(); ++i) {
         TitleItem *item = titles.at(i);
-        const QRect title = shown.value(i).translated(origin);
+        const QRect title = shown.value(i);
         item->setGeometry(title);
         // A frame follows its title bar while the bars glide, at the size it ends with.
-        if (QWidget *frame = item->frame()) {
+        if (QWidget *frame = frameOf(item)) {
             frame->setGeometry(
                 title.left(), title.bottom() + 1, title.width(), target.frameRect(int(i)).height());
         }
@@ -116,13 +145,40 @@ void FrameBar::placeContent()
         if (closing.frame && closing.item)
             closing.frame->move(closing.frame->x(), closing.item->geometry().bottom() + 1);
     }
+    m_placing = wasPlacing;
 }
 
-void FrameBar::childEvent(QChildEvent *event)
+bool FrameBar::eventFilter(QObject *watched, QEvent *event)
 {
-    ScrollBox::childEvent(event);
-    if (event->polished() && qobject_cast<TitleItem *>(event->child()))
-        updateScrollBars();
+    if (watched == widget() && !m_placing) {
+        switch (event->type()) {
+        case QEvent::Resize:
+            placeContent();
+            break;
+        case QEvent::ChildPolished:
+        case QEvent::ChildRemoved:
+            if (qobject_cast<TitleItem *>(static_cast<QChildEvent *>(event)->child()))
+                relayout();
+            break;
+        default:
+            break;
+        }
+    }
+    return ScrollBox::eventFilter(watched, event);
+}
+
+bool FrameBar::viewportEvent(QEvent *event)
+{
+    // A bar shown or hidden narrows or widens the view, and with it the column.
+    if (event->type() == QEvent::Resize && !m_placing)
+        relayout();
+    return ScrollBox::viewportEvent(event);
+}
+
+void FrameBar::showEvent(QShowEvent *event)
+{
+    ScrollBox::showEvent(event);
+    relayout();
 }
 
 void FrameBar::itemClicked(TitleItem *item)
@@ -133,12 +189,13 @@ void FrameBar::itemClicked(TitleItem *item)
     if (!canChange || !clicked)
         return;
     const int index = int(items().indexOf(item));
-    if (!item->isOpen()) {
+    if (!isOpen(item)) {
         open(index, m_animation);
         return;
     }
     const QList<TitleItem *> all = items();
-    const auto open = std::count_if(all.cbegin(), all.cend(), [](auto *i) { return i->isOpen(); });
+    const auto open
+        = std::count_if(all.cbegin(), all.cend(), [this](auto *i) { return isOpen(i); });
     if (m_allowAllClose || (m_allowAllOpen && open > 1))
         close(index, m_animation);
 }
@@ -157,11 +214,13 @@ void FrameBar::open(int index, bool animate)
         }
     }
     m_activeFrameIndex = index;
-    if (!item->m_open) {
-        item->m_open = true;
+    if (!isOpen(item)) {
+        if (!m_states.contains(item))
+            connect(item, &QObject::destroyed, this, [this, item] { m_states.remove(item); });
+        m_states[item].open = true;
         QWidget *frame = nullptr;
         Q_EMIT item->createFrame(&frame);
-        if (frame && item->m_open)
+        if (frame && isOpen(item))
             adoptFrame(item, frame);
     }
     transition(before, animate);
@@ -170,13 +229,13 @@ void FrameBar::open(int index, bool animate)
 void FrameBar::close(int index, bool animate)
 {
     const QList<TitleItem *> all = items();
-    if (index < 0 || index >= all.size() || !all.at(index)->isOpen())
+    if (index < 0 || index >= all.size() || !isOpen(all.at(index)))
         return;
     const QList<QRect> before = shownTitles();
     closeItem(all.at(index));
     m_activeFrameIndex = -1;
     for (qsizetype i = all.size() - 1; i >= 0 && m_activeFrameIndex < 0; --i) {
-        if (all.at(i)->isOpen())
+        if (isOpen(all.at(i)))
             m_activeFrameIndex = int(i);
     }
     transition(before, animate);
@@ -184,23 +243,25 @@ void FrameBar::close(int index, bool animate)
 
 void FrameBar::closeItem(TitleItem *item)
 {
-    if (!item->m_open)
+    auto state = m_states.find(item);
+    if (state == m_states.end() || !state->open)
         return;
-    item->m_open = false;
+    state->open = false;
     // Kept in sight under its title bar until the bars have glided over it.
-    if (item->m_frame)
-        m_closing.append({ item->m_frame, item });
-    item->m_frame = nullptr;
+    if (state->frame)
+        m_closing.append({ state->frame, item });
+    state->frame = nullptr;
 }
 
 void FrameBar::adoptFrame(TitleItem *item, QWidget *frame)
 {
-    if (frame->parentWidget() != this)
-        frame->setParent(this);
-    item->m_frameHeight = frame->height();
-    item->m_frame = frame;
+    if (frame->parentWidget() != widget())
+        frame->setParent(widget());
+    ItemState &state = m_states[item];
+    state.frameHeight = frame->height();
+    state.frame = frame;
     // A frame freed by someone else leaves its room to the others.
-    connect(frame, &QObject::destroyed, this, [this] { updateScrollBars(); });
+    connect(frame, &QObject::destroyed, this, [this] { relayout(); });
     frame->lower();
     frame->show();
 }
@@ -222,7 +283,7 @@ void FrameBar::transition(const QList<QRect> &before, bool animate)
             clock, &Style::AnimationClock::ticked, this, &FrameBar::onTick, Qt::UniqueConnection);
         clock->acquire();
     }
-    updateScrollBars();
+    relayout();
 }
 
 void FrameBar::onTick()
@@ -237,7 +298,7 @@ void FrameBar::onTick()
         return;
     }
     m_shown = AccordionLayout::between(m_from, targetLayout().titleRects(), progress);
-    updateScrollBars();
+    relayout();
 }
 
 void FrameBar::stopTicking()
@@ -260,7 +321,7 @@ void FrameBar::finishAnimation()
         closing.frame->deleteLater();
     }
     m_closing.clear();
-    updateScrollBars();
+    relayout();
 }
 
 } // namespace Controls

@@ -4,15 +4,16 @@
 #include "scrollbox.h"
 #include "titleitem.h"
 
+#include <QHash>
 #include <QPointer>
 
 namespace Controls {
 
-/// An accordion: title bars (TitleItem children, in child order) stacked from the top, the
-/// open item's frame under its title bar. A click on a title raises changing() first, which may
-/// refuse; then the item opens and the title bars glide to their new places. The frame of an
-/// item comes from its createFrame() when it opens and is freed when it closes. When titles
-/// and frames do not fit, the bar scrolls with a vertical skinned scroll bar.
+/// An accordion: title bars (the TitleItem children of its contents widget, in child order)
+/// stacked from the top, the open item's frame under its title bar. A click on a title raises
+/// changing() first, which may refuse; then the item opens and the title bars glide to their new
+/// places. The frame of an item comes from its createFrame() when it opens and is freed when it
+/// closes. When titles and frames do not fit, the bar scrolls with a vertical scroll bar.
 class FrameBar : public ScrollBox
 {
     Q_OBJECT
@@ -57,6 +58,10 @@ public:
     bool isAnimating() const { return m_animating; }
     /// Where everything goes when no animation runs, in content coordinates.
     AccordionLayout targetLayout() const;
+    /// True while `item` is open.
+    bool isOpen(const TitleItem *item) const;
+    /// The frame shown under `item` while it is open; nullptr when none.
+    QWidget *frameOf(const TitleItem *item) const;
 
 public Q_SLOTS:
     /// Opens item `index` (closing the others unless all may be open), gliding when `animate`
@@ -64,20 +69,35 @@ public Q_SLOTS:
     void open(int index, bool animate);
     /// Closes item `index` and frees its frame.
     void close(int index, bool animate);
+    /// What a click on `item` does: asks changing(), then opens it or, when allowed, closes it.
+    void itemClicked(Controls::TitleItem *item);
 
 Q_SIGNALS:
     /// `item` was clicked: a handler sets `*canChange` to false to keep things as they are.
     void changing(Controls::TitleItem *item, bool *canChange);
 
 protected:
-    QSize contentSize(const QSize &view) const override;
-    void placeContent() override;
-    void childEvent(QChildEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    bool viewportEvent(QEvent *event) override;
+    void showEvent(QShowEvent *event) override;
 
 private:
-    friend class TitleItem;
+    // What the bar knows of an item: whether it is open and the frame it made.
+    struct ItemState
+    {
+        bool open = false;
+        QPointer<QWidget> frame;
+        int frameHeight = -1;
+    };
+    struct Closing
+    {
+        QPointer<QWidget> frame;
+        QPointer<TitleItem> item;
+    };
 
-    void itemClicked(TitleItem *item);
+    // Sizes the contents to the titles and frames and puts each where it goes now.
+    void relayout();
+    void placeContent();
     void closeItem(TitleItem *item);
     void adoptFrame(TitleItem *item, QWidget *frame);
     void transition(const QList<QRect> &before, bool animate);
@@ -87,13 +107,8 @@ private:
     QList<QRect> shownTitles() const;
     QList<AccordionLayout::Item> layoutItems() const;
 
-    struct Closing
-    {
-        QPointer<QWidget> frame;
-        QPointer<TitleItem> item;
-    };
-
     AccordionLayout::Settings m_settings;
+    QHash<const TitleItem *, ItemState> m_states;
     int m_activeFrameIndex = -1;
     bool m_allowAllOpen = false;
     bool m_allowAllClose = false;
@@ -101,10 +116,12 @@ private:
     bool m_autoScroll = false;
     int m_verticalRange = 0;
     bool m_animating = false;
+    bool m_placing = false;
     qint64 m_animationStart = 0;
     QList<QRect> m_from;
     QList<QRect> m_shown;
     QList<Closing> m_closing;
+    QPointer<QWidget> m_watched;
 };
 
 } // namespace Controls

@@ -1,30 +1,25 @@
 #include "titleitem.h"
 
+#include "accessibility.h"
 #include "framebar.h"
-#include "style/skinmanager.h"
+#include "layoutsettings.h"
 
-#include "skin/skindata.h"
+#include "style/skinstyle.h"
 
-#include <QPainter>
+#include <QCursor>
 #include <QStyleOptionButton>
-
-#include <algorithm>
+#include <QStylePainter>
 
 namespace Controls {
 
-namespace {
-
-// Room between the bar's ends and its caption, beyond the section's borders.
-constexpr int captionIndent = 8;
-
-} // namespace
-
 TitleItem::TitleItem(QWidget *parent)
-    : SkinnedButton(parent)
+    : QAbstractButton(parent)
 {
+    installAccessibility();
     // Like a toolbar's buttons, title bars leave the keyboard with the screen's fields.
     setFocusPolicy(Qt::NoFocus);
-    connect(this, &SkinnedButton::clicked, this, [this] {
+    setAttribute(Qt::WA_Hover);
+    connect(this, &QAbstractButton::clicked, this, [this] {
         if (FrameBar *bar = frameBar())
             bar->itemClicked(this);
     });
@@ -32,12 +27,9 @@ TitleItem::TitleItem(QWidget *parent)
 
 TitleItem::~TitleItem() = default;
 
-void TitleItem::setCaption(const QString &caption)
+void TitleItem::setSkinSection(const QString &section)
 {
-    if (caption == m_caption)
-        return;
-    m_caption = caption;
-    invalidateSkin();
+    changeSkinSection(this, m_section, section);
 }
 
 void TitleItem::setAlignment(Qt::Alignment alignment)
@@ -45,12 +37,27 @@ void TitleItem::setAlignment(Qt::Alignment alignment)
     if (alignment == m_alignment)
         return;
     m_alignment = alignment;
-    invalidateSkin();
+    update();
 }
 
 FrameBar *TitleItem::frameBar() const
 {
-    return qobject_cast<FrameBar *>(parentWidget());
+    // The bar's contents widget holds its title items.
+    QWidget *column = parentWidget();
+    QWidget *viewport = column ? column->parentWidget() : nullptr;
+    return viewport ? qobject_cast<FrameBar *>(viewport->parentWidget()) : nullptr;
+}
+
+bool TitleItem::isOpen() const
+{
+    const FrameBar *bar = frameBar();
+    return bar && bar->isOpen(this);
+}
+
+QWidget *TitleItem::frame() const
+{
+    const FrameBar *bar = frameBar();
+    return bar ? bar->frameOf(this) : nullptr;
 }
 
 int TitleItem::index() const
@@ -59,44 +66,22 @@ int TitleItem::index() const
     return bar ? int(bar->items().indexOf(const_cast<TitleItem *>(this))) : -1;
 }
 
-QRect TitleItem::captionRect() const
+void TitleItem::paintEvent(QPaintEvent *)
 {
-    const QMargins borders = sectionBorders(skinSection());
-    return rect().adjusted(borders.left() + captionIndent, 0, -borders.right() - captionIndent, 0);
-}
-
-void TitleItem::paintStyled(QPainter &painter, Skin::State) const
-{
+    QStylePainter painter(this);
     QStyleOptionButton option;
-    initStyleOption(option);
-    style()->drawControl(QStyle::CE_PushButtonBevel, &option, &painter, this);
-}
-
-void TitleItem::paintContent(QPainter &painter, Skin::State state) const
-{
-    const int flags = int(m_alignment & Qt::AlignHorizontal_Mask) | Qt::AlignVCenter;
-    // The hot caption is light on the same light bar: the skin's text shadow, softened by its
-    // blur into a halo, keeps it readable.
-    const Skin::SkinData *skin = manager() ? manager()->skin() : nullptr;
-    if (state != Skin::State::Normal && skin) {
-        const auto shadow = Skin::parseColor(skin->globalInfo().value("SHADOW1COLOR"));
-        const auto offset = Skin::parseNumber(skin->globalInfo().value("SHADOW1OFFSET"));
-        const auto blur = Skin::parseNumber(skin->globalInfo().value("SHADOW1BLUR"));
-        const int d = offset ? offset.value() : 1;
-        const int spread = std::clamp(blur ? blur.value() : 0, 0, 2);
-        if (shadow) {
-            painter.save();
-            painter.setPen(QColor::fromRgb(shadow.value()));
-            painter.setOpacity(spread ? 0.3 : 1.0);
-            for (int dy = -spread; dy <= spread; ++dy) {
-                for (int dx = -spread; dx <= spread; ++dx)
-                    painter.drawText(captionRect().translated(d + dx, d + dy), flags, m_caption);
-            }
-            painter.restore();
-        }
-    }
-    painter.setPen(fontColor(state));
-    painter.drawText(captionRect(), flags, m_caption);
+    option.initFrom(this);
+    option.text = text();
+    // Title bars glide away from under a pointer that has not moved: no leave comes then, so
+    // the pointer's place decides.
+    option.state.setFlag(
+        QStyle::State_MouseOver, underMouse() && rect().contains(mapFromGlobal(QCursor::pos())));
+    option.state.setFlag(QStyle::State_Sunken, isDown());
+    option.state.setFlag(QStyle::State_Raised, !isDown());
+    // Without the skin it is drawn as a push button is.
+    const bool skinned = qobject_cast<const Style::SkinStyle *>(style());
+    painter.drawControl(
+        skinned ? Style::SkinStyle::CE_AccordionTitle : QStyle::CE_PushButton, option);
 }
 
 } // namespace Controls

@@ -251,6 +251,41 @@ QSize toggleSize(const ElementContext &context, const QStyleOptionButton *option
     return parts.glyph.united(parts.caption).size();
 }
 
+bool drawAccordionTitle(const ElementContext &context, const QStyleOptionButton *option,
+    QPainter *painter, const QWidget *widget)
+{
+    const auto section = context.look.sectionFor(widget, QStringLiteral("HEADER_MIDDLE"));
+    if (!section)
+        return false;
+    // Room between the bar's ends and its caption, beyond the section's borders.
+    constexpr int captionIndent = 8;
+    const QMargins borders = context.look.borders(*section);
+    const int flags = (intProperty(widget, "alignment", Qt::AlignLeft) & Qt::AlignHorizontal_Mask)
+        | Qt::AlignVCenter;
+    const QColor shadow = context.look.globalColor("SHADOW1COLOR");
+    const int offset = context.look.globalNumber("SHADOW1OFFSET", 1);
+    const int spread = std::clamp(context.look.globalNumber("SHADOW1BLUR", 0), 0, 2);
+    return drawFading(context, painter, widget, 0, option->rect, *section, stateOf(option),
+        [&](QPainter &p, Skin::State state, const QRect &rect) {
+            const QRect caption = rect.adjusted(
+                borders.left() + captionIndent, 0, -borders.right() - captionIndent, 0);
+            // The hot caption is light on the same light bar: the shadow keeps it readable.
+            if (state != Skin::State::Normal && shadow.isValid()) {
+                p.save();
+                p.setPen(shadow);
+                p.setOpacity(spread ? 0.3 : 1.0);
+                for (int dy = -spread; dy <= spread; ++dy) {
+                    for (int dx = -spread; dx <= spread; ++dx)
+                        p.drawText(
+                            caption.translated(offset + dx, offset + dy), flags, option->text);
+                }
+                p.restore();
+            }
+            p.setPen(context.look.textColor(widget, *section, state));
+            p.drawText(caption, flags, option->text);
+        });
+}
+
 void drawArrow(QPainter &painter, const QRect &rect, Qt::ArrowType arrow, bool sunken,
     const QColor &color, bool enabled)
 {

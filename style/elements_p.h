@@ -9,6 +9,7 @@ class QStyleOptionButton;
 class QStyleOptionToolButton;
 class QStyleOptionFrame;
 class QStyleOptionSpinBox;
+class QStyleOptionSlider;
 
 namespace Style {
 
@@ -57,6 +58,11 @@ QRect toggleRect(const ElementContext &context, QStyle::SubElement element,
 QSize toggleSize(const ElementContext &context, const QStyleOptionButton *option,
     const QWidget *widget, bool radio);
 
+/// An accordion's title bar: its section, the caption indented past the section's borders and
+/// the skin's text shadow, softened into a halo by its blur, while hot.
+bool drawAccordionTitle(const ElementContext &context, const QStyleOptionButton *option,
+    QPainter *painter, const QWidget *widget);
+
 /// The small solid triangle of an arrow button, centred in `rect`, sunk a pixel when pressed.
 void drawArrow(QPainter &painter, const QRect &rect, Qt::ArrowType arrow, bool sunken,
     const QColor &color, bool enabled);
@@ -81,5 +87,20 @@ QRect spinBoxRect(const ElementContext &context, const QStyleOptionSpinBox *opti
     QStyle::SubControl subControl, const QWidget *widget);
 
 } // namespace Edits
+
+namespace Scrolls {
+
+/// A scroll bar: the skin's arrows at both ends, the track's two halves meeting under the
+/// slider, the slider; each part hot under the pointer and active while pressed.
+bool draw(const ElementContext &context, const QStyleOptionSlider *option, QPainter *painter,
+    const QWidget *widget);
+/// Where a scroll bar's part lies (empty where it has none); nothing when the base style lays
+/// it out.
+std::optional<QRect> rect(const ElementContext &context, const QStyleOptionSlider *option,
+    QStyle::SubControl subControl, const QWidget *widget);
+/// The bar's thickness: the skin's scroll button width.
+int extent(const ElementContext &context);
+
+} // namespace Scrolls
 
 } // namespace Style

@@ -110,6 +110,14 @@ QImage SkinLook::globalPicture(QByteArrayView key, Skin::State state) const
     return m_painter ? m_painter->globalPicture(key, int(state)) : QImage();
 }
 
+int SkinLook::globalNumber(QByteArrayView key, int fallback) const
+{
+    if (!m_skin)
+        return fallback;
+    const auto number = Skin::parseNumber(m_skin->globalInfo().value(key));
+    return number ? number.value() : fallback;
+}
+
 QColor SkinLook::globalColor(QByteArrayView key) const
 {
     if (!m_skin)

@@ -56,6 +56,8 @@ public:
     QColor textColor(const QWidget *widget, const QString &section, Skin::State state) const;
     /// GLOBALINFO's picture `key` (BOXCHECKED…) in `state`; null when the skin has none.
     QImage globalPicture(QByteArrayView key, Skin::State state) const;
+    /// A number GLOBALINFO gives; `fallback` when absent or no number.
+    int globalNumber(QByteArrayView key, int fallback) const;
     /// A colour GLOBALINFO names (BORDERCOLOR, HOTCOLOR); invalid when absent.
     QColor globalColor(QByteArrayView key) const;
     /// The section `widget` is drawn with: the one it names in its "skinSection" property (empty

@@ -191,7 +191,20 @@ void SkinStyle::drawControl(ControlElement element, const QStyleOption *option, 
     const QWidget *widget) const
 {
     const ElementContext context { look(), *m_animations, this };
+    if (element == CE_AccordionTitle) {
+        if (const auto *button = qstyleoption_cast<const QStyleOptionButton *>(option);
+            button && Buttons::drawAccordionTitle(context, button, painter, widget))
+            return;
+        // Without the skin the title bar is a push button.
+        QProxyStyle::drawControl(CE_PushButton, option, painter, widget);
+        return;
+    }
     switch (element) {
+    case CE_ShapedFrame:
+        // A widget drawn from a section has no frame line of its own; the section is its look.
+        if (context.look.isActive() && widget && widget->property("skinSection").isValid())
+            return;
+        break;
     case CE_PushButton:
         if (const auto *button = qstyleoption_cast<const QStyleOptionButton *>(option);
             button && Buttons::drawPushButton(context, button, painter, widget))
@@ -217,6 +230,11 @@ void SkinStyle::drawComplexControl(ComplexControl control, const QStyleOptionCom
     case CC_SpinBox:
         if (const auto *spin = qstyleoption_cast<const QStyleOptionSpinBox *>(option);
             spin && Edits::drawSpinBox(context, spin, painter, widget))
+            return;
+        break;
+    case CC_ScrollBar:
+        if (const auto *bar = qstyleoption_cast<const QStyleOptionSlider *>(option);
+            bar && Scrolls::draw(context, bar, painter, widget))
             return;
         break;
     case CC_ToolButton:
@@ -265,6 +283,12 @@ QRect SkinStyle::subControlRect(ComplexControl control, const QStyleOptionComple
     SubControl subControl, const QWidget *widget) const
 {
     const ElementContext context { look(), *m_animations, this };
+    if (control == CC_ScrollBar) {
+        if (const auto *bar = qstyleoption_cast<const QStyleOptionSlider *>(option)) {
+            if (const auto rect = Scrolls::rect(context, bar, subControl, widget))
+                return *rect;
+        }
+    }
     if (control == CC_SpinBox) {
         if (const auto *spin = qstyleoption_cast<const QStyleOptionSpinBox *>(option)) {
             if (const QRect rect = Edits::spinBoxRect(context, spin, subControl, widget);

@@ -22,6 +22,10 @@ class SkinStyle : public QProxyStyle
 {
     Q_OBJECT
 public:
+    /// An accordion's title bar (a QStyleOptionButton): its section, its caption placed as the
+    /// widget's "alignment" property says, and the skin's text shadow while it is hot.
+    static constexpr ControlElement CE_AccordionTitle = ControlElement(CE_CustomBase + 1);
+
     /// Draws with `manager`'s skin; nullptr: the default manager's, found when drawing.
     explicit SkinStyle(SkinManager *manager = nullptr);
     ~SkinStyle() override;

@@ -8,7 +8,6 @@
 #include "app/startup.h"
 
 #include "controls/pagecontrol.h"
-#include "controls/skinnedbutton.h"
 
 #include <QAbstractButton>
 #include <QAbstractSpinBox>
@@ -179,8 +178,7 @@ private:
         QList<QWidget *> useful;
         for (QWidget *widget : m_window->findChildren<QWidget *>()) {
             if (widget->isVisible()
-                && (qobject_cast<Controls::SkinnedButton *>(widget)
-                    || qobject_cast<QAbstractButton *>(widget)
+                && (qobject_cast<QAbstractButton *>(widget)
                     || qobject_cast<Controls::PageControl *>(widget)
                     || qobject_cast<QLineEdit *>(widget)
                     || qobject_cast<QAbstractSpinBox *>(widget)))

@@ -71,8 +71,8 @@ void frameBarKeys(const Controls::FrameBar *bar, QJsonObject &entry)
     QJsonArray items;
     const QWidget *frame = nullptr;
     for (const Controls::TitleItem *item : bar->items()) {
-        const QRect title = item->geometry();
-        items.append(QJsonObject { { QStringLiteral("caption"), item->caption() },
+        const QRect title(item->mapTo(bar, QPoint()), item->size());
+        items.append(QJsonObject { { QStringLiteral("caption"), item->text() },
             { QStringLiteral("skinSection"), item->skinSection() },
             { QStringLiteral("open"), item->isOpen() }, { QStringLiteral("x"), title.x() },
             { QStringLiteral("y"), title.y() }, { QStringLiteral("width"), title.width() },

@@ -58,7 +58,7 @@ private Q_SLOTS:
             u"Controls::CheckBox"_s, u"Controls::RadioButton"_s, u"Controls::Label"_s,
             u"Controls::SkinnedEdit"_s, u"Controls::ComboEdit"_s, u"Controls::SpinEdit"_s,
             u"Controls::CurrencyEdit"_s, u"Controls::TitleItem"_s, u"Controls::MonthCalendar"_s,
-            u"Controls::EditButton"_s, u"Controls::ScrollButton"_s };
+            u"Controls::EditButton"_s };
         // Each screen in turn, the accordion's picture open so its scroll bars show.
         m_form->ui.sFrameBar1->setAnimation(false);
         m_form->ui.sFrameBar1->open(1, false);

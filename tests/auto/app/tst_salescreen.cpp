@@ -5,10 +5,10 @@
 #include "controls/currencyedit.h"
 #include "controls/frameadapter.h"
 #include "controls/framebar.h"
-#include "controls/scrollbar.h"
 #include "controls/titleitem.h"
 #include "style/animationclock.h"
 #include "style/manualclock.h"
+#include <QScrollBar>
 
 #include <QApplication>
 #include <QLineEdit>
@@ -85,7 +85,7 @@ void tst_SaleScreen::firstItemOpenBeforeTheWindowIsShown()
     QCOMPARE(QLatin1String(frame->metaObject()->className()), "TFrame2"_L1);
     QCOMPARE(frame->objectName(), u"Frame2"_s);
     show();
-    QCOMPARE(frame->geometry(), QRect(1, 33, 331, 458 - 128));
+    QCOMPARE(QRect(frame->mapTo(bar, QPoint()), frame->size()), QRect(1, 33, 331, 458 - 128));
 }
 
 void tst_SaleScreen::laidOut_data()

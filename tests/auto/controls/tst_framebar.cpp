@@ -1,11 +1,12 @@
 #include "testskin.h"
 
 #include "controls/framebar.h"
-#include "controls/scrollbar.h"
 #include "controls/titleitem.h"
 #include "style/manualclock.h"
 
 #include <QPointer>
+#include <QPushButton>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -32,6 +33,11 @@ private Q_SLOTS:
     void endsQuietlyWithAFrameOpen();
 
 private:
+    // Where `widget` lies in the bar, as the eye sees it.
+    QRect inBar(const QWidget *widget) const
+    {
+        return { widget->mapTo(m_bar, QPoint()), widget->size() };
+    }
     void click(int index) { QTest::mouseClick(m_bar->items().at(index), Qt::LeftButton); }
     void finish();
 
@@ -56,8 +62,8 @@ void tst_FrameBar::init()
     m_frames.clear();
     m_events.clear();
     for (int i = 0; i < 4; ++i) {
-        auto *item = new TitleItem(m_bar);
-        item->setCaption(u"Item %1"_s.arg(i));
+        auto *item = new TitleItem(m_bar->widget());
+        item->setText(u"Item %1"_s.arg(i));
         if (i == 3)
             continue;
         connect(item, &TitleItem::createFrame, this, [this, i](QWidget **frame) {
@@ -121,7 +127,7 @@ void tst_FrameBar::changingComesFirstAndMayRefuse()
 void tst_FrameBar::openGlidesAndFreesTheClosedFrame()
 {
     TitleItem *moving = m_bar->items().at(1);
-    const int start = moving->y();
+    const int start = inBar(moving).y();
     QCOMPARE(start, 1 + 32 + (298 - 128));
     click(2);
     QVERIFY(m_bar->isAnimating());
@@ -129,7 +135,7 @@ void tst_FrameBar::openGlidesAndFreesTheClosedFrame()
     QList<int> shown;
     for (int i = 0; i < 30 && m_bar->isAnimating(); ++i) {
         m_clock->advance(16);
-        shown.append(moving->y());
+        shown.append(inBar(moving).y());
         // The closing frame stays until the bars have glided over it.
         QCOMPARE(m_frames.at(0) != nullptr, true);
     }
@@ -142,9 +148,9 @@ void tst_FrameBar::openGlidesAndFreesTheClosedFrame()
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(!m_frames.at(0));
     QWidget *frame = m_frames.at(1);
-    QCOMPARE(frame->parentWidget(), m_bar);
-    QCOMPARE(frame->geometry(), QRect(1, 1 + 3 * 32, 198, 298 - 128));
-    QCOMPARE(m_bar->items().at(3)->y(), 1 + 3 * 32 + 170);
+    QCOMPARE(frame->parentWidget(), m_bar->widget());
+    QCOMPARE(inBar(frame), QRect(1, 1 + 3 * 32, 198, 298 - 128));
+    QCOMPARE(inBar(m_bar->items().at(3)).y(), 1 + 3 * 32 + 170);
 }
 
 void tst_FrameBar::clickOnAnOpenItem_data()
@@ -195,11 +201,11 @@ void tst_FrameBar::clickOnAnOpenItem()
 // being handled, and must outlive that handler.
 void tst_FrameBar::frameFreedWhileItHandlesItsOwnEvent()
 {
-    auto *button = new Controls::SkinnedButton(m_frames.at(0));
+    auto *button = new QPushButton(m_frames.at(0));
     button->setGeometry(0, 0, 50, 20);
     button->show();
     bool after = false;
-    connect(button, &Controls::SkinnedButton::clicked, this, [&] {
+    connect(button, &QPushButton::clicked, this, [&] {
         m_bar->open(1, false);
         after = button->isEnabled();
     });
@@ -214,23 +220,23 @@ void tst_FrameBar::frameFreedWhileItHandlesItsOwnEvent()
 
 void tst_FrameBar::scrollsWhenItDoesNotFit()
 {
-    Controls::ScrollBar *bar = m_bar->verticalScrollBar();
+    QScrollBar *bar = m_bar->verticalScrollBar();
     QVERIFY(!bar->isVisible());
     m_bar->setAutoFrameSize(false);
     m_bar->setAllowAllOpen(true);
     m_bar->open(1, false);
     m_bar->open(2, false);
-    // Four titles and three frames of 100 px in 298 px.
-    QVERIFY(bar->isVisible());
+    // Four titles and three frames of 100 px in 298 px; the bar shows once the range is known.
+    QTRY_VERIFY(bar->isVisible());
     QCOMPARE(m_bar->maximumScroll().y(), 4 * 32 + 3 * 100 - 298);
-    QCOMPARE(m_bar->items().at(0)->width(), 198 - bar->width());
+    QTRY_COMPARE(m_bar->items().at(0)->width(), 198 - bar->width());
     bar->setValue(50);
-    QCOMPARE(m_bar->items().at(0)->y(), 1 - 50);
-    QCOMPARE(m_frames.at(0)->y(), 1 - 50 + 32);
+    QCOMPARE(inBar(m_bar->items().at(0)).y(), 1 - 50);
+    QCOMPARE(inBar(m_frames.at(0)).y(), 1 - 50 + 32);
     m_bar->close(1, false);
     m_bar->close(2, false);
-    QVERIFY(!bar->isVisible());
-    QCOMPARE(m_bar->items().at(0)->y(), 1);
+    QTRY_VERIFY(!bar->isVisible());
+    QCOMPARE(inBar(m_bar->items().at(0)).y(), 1);
 }
 
 void tst_FrameBar::openOutOfRangeAndCloseAll()
@@ -243,7 +249,7 @@ void tst_FrameBar::openOutOfRangeAndCloseAll()
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QCOMPARE(m_bar->activeFrameIndex(), -1);
     QVERIFY(!m_frames.at(0));
-    QCOMPARE(m_bar->items().at(3)->y(), 1 + 3 * 32);
+    QCOMPARE(inBar(m_bar->items().at(3)).y(), 1 + 3 * 32);
 }
 
 void tst_FrameBar::endsQuietlyWithAFrameOpen()

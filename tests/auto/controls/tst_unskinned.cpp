@@ -1,7 +1,6 @@
 #include "testskin.h"
 
 #include "controls/pagecontrol.h"
-#include "controls/scrollbar.h"
 #include "controls/tabsheet.h"
 
 #include <QApplication>
@@ -37,7 +36,6 @@ private Q_SLOTS:
     void initTestCase();
     void controlsDrawWhereTheyAreHit_data();
     void controlsDrawWhereTheyAreHit();
-    void scrollBarSliderIsDrawnWhereItIsHeld();
 
 private:
     static UnskinnedCase build(const QString &kind, QWidget *window);
@@ -111,35 +109,6 @@ void tst_Unskinned::controlsDrawWhereTheyAreHit()
     }
     QTest::mouseClick(c.control, Qt::LeftButton, {}, c.click.value_or(drawn.first().center()));
     QVERIFY(c.acted());
-}
-
-void tst_Unskinned::scrollBarSliderIsDrawnWhereItIsHeld()
-{
-    QWidget window;
-    window.resize(60, 220);
-    auto *bar = new ScrollBar(Qt::Vertical, &window);
-    bar->setGeometry(10, 10, 16, 200);
-    bar->setRange(0, 100);
-    bar->setPageStep(20);
-    window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
-    const QRect top = bar->partLayout().partRect(ScrollBarLayout::Slider);
-    const auto shown = [&window, bar](const QRect &part) {
-        return window.grab(bar->geometry()).toImage().copy(part);
-    };
-    const QImage atTop = shown(top);
-    bar->setValue(100);
-    const QRect bottom = bar->partLayout().partRect(ScrollBarLayout::Slider);
-    QVERIFY(!top.intersects(bottom));
-    // The slider's place shows groove once the slider has left it, and the slider where it went.
-    QVERIFY(shown(top) != atTop);
-    QCOMPARE(shown(bottom), atTop);
-    QTest::mousePress(bar, Qt::LeftButton, {}, bottom.center());
-    QVERIFY(bar->isSliderDown());
-    QTest::mouseRelease(bar, Qt::LeftButton, {}, bottom.center());
-    // The track above the slider pages up.
-    QTest::mouseClick(bar, Qt::LeftButton, {}, QPoint(8, top.center().y()));
-    QCOMPARE(bar->value(), 80);
 }
 
 QTEST_MAIN(tst_Unskinned)

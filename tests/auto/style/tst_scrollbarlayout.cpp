@@ -1,8 +1,8 @@
-#include "controls/scrollbarlayout.h"
+#include "style/scrollbarlayout.h"
 
 #include <QTest>
 
-using Controls::ScrollBarLayout;
+using Style::ScrollBarLayout;
 
 class tst_ScrollBarLayout : public QObject
 {

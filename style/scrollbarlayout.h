@@ -2,7 +2,7 @@
 
 #include <QRect>
 
-namespace Controls {
+namespace Style {
 
 /// Where a scroll bar's parts lie and which value a slider position means; no pixels, so tests
 /// reach it without a window. The arrows are squares at both ends (halved when the bar is too
@@ -40,4 +40,4 @@ private:
     int m_sliderOffset;
 };
 
-} // namespace Controls
+} // namespace Style

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace Controls {
+namespace Style {
 
 namespace {
 
@@ -94,4 +94,4 @@ int ScrollBarLayout::valueAtSliderOffset(int offset) const
     return m_minimum + int(std::lround(double(m_maximum - m_minimum) * clamped / room));
 }
 
-} // namespace Controls
+} // namespace Style
