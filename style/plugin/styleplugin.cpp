@@ -18,7 +18,7 @@ InternalSkin korvanel()
     const QByteArrayView data = Skin::korvanelSkin();
     InternalSkin skin;
     skin.name = QString::fromLatin1(Skin::korvanelSkinName);
-    // The bytes live in the plugin's image while it is loaded, and Qt never unloads a style's.
+    // The bytes live in the plugin's image, which Qt keeps loaded while a style it made exists.
     skin.data = QByteArray::fromRawData(data.data(), data.size());
     return skin;
 }

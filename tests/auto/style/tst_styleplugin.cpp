@@ -9,7 +9,6 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include <memory>
 #include <optional>
 
 // A plain Qt program with nothing of ours linked in (plainwidgets) is run with `-style tamo` and
@@ -180,7 +179,8 @@ void tst_StylePlugin::plainProgramWearsTheSkin()
     QFETCH(QString, error);
 
     QHash<QString, QString> env;
-    if (args.isEmpty())
+    // Without -style on its command line, the program takes the one its environment names.
+    if (!args.contains("-style"))
         env.insert("QT_STYLE_OVERRIDE", "tamo");
     QString skinPath;
     if (!skinFile.isEmpty()) {
