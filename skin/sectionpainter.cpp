@@ -323,6 +323,26 @@ QImage SectionPainter::globalPicture(QByteArrayView key, int state)
     return result;
 }
 
+QImage SectionPainter::partLayer(int index, QByteArrayView key, int state, QSize size) const
+{
+    if (size.isEmpty() || index < 0 || index >= d->skin.sections().size())
+        return {};
+    const auto part = parseBordersMask(d->skin.section(index).options.value(key));
+    if (!part)
+        return {};
+    const QImage picture
+        = cutStatePicture(d->skin.masterBitmap(), part->rect, part->states, part->masked, state);
+    if (picture.isNull())
+        return {};
+    QImage result(size, QImage::Format_ARGB32_Premultiplied);
+    if (result.isNull())
+        return {};
+    result.fill(Qt::transparent);
+    QPainter painter(&result);
+    drawNineSlice(painter, picture, part->borders, size, part->tiled());
+    return result;
+}
+
 bool SectionPainter::isInvisible(int index, int state, bool filling) const
 {
     if (index < 0 || index >= d->skin.sections().size())

@@ -47,6 +47,10 @@ public:
     /// The picture that GLOBALINFO's `key` names in the "@" notation (a check glyph, a title-bar
     /// button) in `state`; null when the key is absent or its picture cannot be cut.
     QImage globalPicture(QByteArrayView key, int state);
+    /// A further picture of section `index` that its key `key` names in the "^" notation (the
+    /// filled part of a bar, LRGN) in `state`, as a nine-slice of `size` over transparency; null
+    /// when the section has no such picture or it cannot be cut.
+    QImage partLayer(int index, QByteArrayView key, int state, QSize size) const;
     /// True when the section draws nothing of its own in `state`.
     bool isInvisible(int index, int state, bool filling = true) const;
     /// Why the last paint() or layer() drew less than its section asks for; empty when it drew all.

@@ -36,7 +36,8 @@ AnimationClock::~AnimationClock() = default;
 AnimationClock *AnimationClock::instance()
 {
     if (!s_installed) {
-        static AnimationClock *fallback = nullptr;
+        // Gone with its application: a later application gets a clock of its own.
+        static QPointer<AnimationClock> fallback;
         if (!fallback)
             fallback = new AnimationClock(qApp);
         return fallback;

@@ -10,6 +10,8 @@ class QStyleOptionToolButton;
 class QStyleOptionFrame;
 class QStyleOptionSpinBox;
 class QStyleOptionSlider;
+class QStyleOptionComboBox;
+class QStyleOptionProgressBar;
 
 namespace Style {
 
@@ -102,5 +104,27 @@ std::optional<QRect> rect(const ElementContext &context, const QStyleOptionSlide
 int extent(const ElementContext &context);
 
 } // namespace Scrolls
+
+namespace Combos {
+
+/// A combo box: its field as an edit is lit, the drop-down arrow on the skin's up-down button.
+bool drawComboBox(const ElementContext &context, const QStyleOptionComboBox *option,
+    QPainter *painter, const QWidget *widget);
+/// Where a combo box's parts lie; an invalid rectangle for parts it leaves to the base style.
+QRect comboBoxRect(const ElementContext &context, const QStyleOptionComboBox *option,
+    QStyle::SubControl subControl, const QWidget *widget);
+/// The chosen item's icon and text inside the field, in the field section's text colour.
+bool drawLabel(const ElementContext &context, const QStyleOptionComboBox *option, QPainter *painter,
+    const QWidget *widget);
+
+} // namespace Combos
+
+namespace Progress {
+
+/// A progress bar and its parts: the section as the groove, its LRGN picture as the filled part.
+bool draw(const ElementContext &context, QStyle::ControlElement element,
+    const QStyleOptionProgressBar *option, QPainter *painter, const QWidget *widget);
+
+} // namespace Progress
 
 } // namespace Style

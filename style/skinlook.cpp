@@ -46,6 +46,25 @@ bool SkinLook::paintSection(
     return true;
 }
 
+bool SkinLook::hasPart(const QString &section, QByteArrayView key) const
+{
+    const int index = indexOf(section);
+    return index >= 0 && Skin::parseBordersMask(m_skin->section(index).options.value(key)).ok();
+}
+
+bool SkinLook::paintPart(QPainter &painter, const QString &section, QByteArrayView key,
+    Skin::State state, const QRect &rect) const
+{
+    const int index = indexOf(section);
+    if (index < 0)
+        return false;
+    const QImage part = m_painter->partLayer(index, key, int(state), rect.size());
+    if (part.isNull())
+        return false;
+    painter.drawImage(rect.topLeft(), part);
+    return true;
+}
+
 QMargins SkinLook::borders(const QString &section) const
 {
     const int index = indexOf(section);

@@ -40,6 +40,13 @@ public:
     /// when the skin has no such section.
     bool paintSection(
         QPainter &painter, const QString &section, Skin::State state, const QRect &rect) const;
+    /// True when `section` has a further picture that its key `key` names in the "^" notation
+    /// (PROGRESSH's LRGN: a bar's filled part).
+    bool hasPart(const QString &section, QByteArrayView key) const;
+    /// Paints that picture of `section` in `state` as a nine-slice into `rect`; false when the
+    /// section has no such picture or it cannot be cut.
+    bool paintPart(QPainter &painter, const QString &section, QByteArrayView key, Skin::State state,
+        const QRect &rect) const;
     /// The section's fixed borders; none when it has no picture.
     QMargins borders(const QString &section) const;
     /// Size of one of the section's state pictures; empty when it has none.

@@ -7,6 +7,7 @@
 #include <QAbstractButton>
 #include <QAbstractSpinBox>
 #include <QApplication>
+#include <QComboBox>
 #include <QDynamicPropertyChangeEvent>
 #include <QEvent>
 #include <QLineEdit>
@@ -136,10 +137,12 @@ void SkinStyle::polishPalette(QWidget *widget) const
 // selection colours.
 void SkinStyle::polishEditPalette(const SkinLook &look, QWidget *edit, QPalette &palette) const
 {
-    QWidget *field
-        = qobject_cast<QAbstractSpinBox *>(edit->parentWidget()) ? edit->parentWidget() : edit;
-    const QColor own
-        = look.ownTextColor(sectionOf(field, QStringLiteral("EDIT")), Skin::State::Normal);
+    QWidget *parent = edit->parentWidget();
+    const bool inCombo = qobject_cast<QComboBox *>(parent);
+    QWidget *field = inCombo || qobject_cast<QAbstractSpinBox *>(parent) ? parent : edit;
+    const QColor own = look.ownTextColor(
+        sectionOf(field, inCombo ? QStringLiteral("COMBOBOX") : QStringLiteral("EDIT")),
+        Skin::State::Normal);
     const QColor text
         = own.isValid() ? own : QApplication::palette(edit).color(QPalette::Active, QPalette::Text);
     for (const auto group : { QPalette::Active, QPalette::Inactive })
@@ -216,6 +219,19 @@ void SkinStyle::drawControl(ControlElement element, const QStyleOption *option, 
             && Buttons::drawToggle(context, button, painter, widget, element == CE_RadioButton))
             return;
         break;
+    case CE_ComboBoxLabel:
+        if (const auto *combo = qstyleoption_cast<const QStyleOptionComboBox *>(option);
+            combo && Combos::drawLabel(context, combo, painter, widget))
+            return;
+        break;
+    case CE_ProgressBar:
+    case CE_ProgressBarGroove:
+    case CE_ProgressBarContents:
+    case CE_ProgressBarLabel:
+        if (const auto *bar = qstyleoption_cast<const QStyleOptionProgressBar *>(option);
+            bar && Progress::draw(context, element, bar, painter, widget))
+            return;
+        break;
     default:
         break;
     }
@@ -240,6 +256,11 @@ void SkinStyle::drawComplexControl(ComplexControl control, const QStyleOptionCom
     case CC_ToolButton:
         if (const auto *button = qstyleoption_cast<const QStyleOptionToolButton *>(option);
             button && Buttons::drawToolButton(context, button, painter, widget))
+            return;
+        break;
+    case CC_ComboBox:
+        if (const auto *combo = qstyleoption_cast<const QStyleOptionComboBox *>(option);
+            combo && Combos::drawComboBox(context, combo, painter, widget))
             return;
         break;
     default:
@@ -292,6 +313,13 @@ QRect SkinStyle::subControlRect(ComplexControl control, const QStyleOptionComple
     if (control == CC_SpinBox) {
         if (const auto *spin = qstyleoption_cast<const QStyleOptionSpinBox *>(option)) {
             if (const QRect rect = Edits::spinBoxRect(context, spin, subControl, widget);
+                rect.isValid())
+                return rect;
+        }
+    }
+    if (control == CC_ComboBox) {
+        if (const auto *combo = qstyleoption_cast<const QStyleOptionComboBox *>(option)) {
+            if (const QRect rect = Combos::comboBoxRect(context, combo, subControl, widget);
                 rect.isValid())
                 return rect;
         }

@@ -21,4 +21,6 @@ for file in ./usr/bin/tamo ./usr/bin/skintool ./usr/share/applications/org.tamo.
     ./usr/share/tamo/skins/korvanel.skin; do
     echo "$contents" | grep -q " $file\$" || fail "the package lacks $file"
 done
+echo "$contents" | grep -q "/qt6/plugins/styles/libtamostyle.so\$" \
+    || fail "the package lacks the style plugin"
 echo "PASS: $(basename "$package") depends on $depends"

@@ -297,6 +297,51 @@ private Q_SLOTS:
         QCOMPARE(painter.failure(), QStringLiteral("no section -1 in the skin"));
     }
 
+    void partLayers_data()
+    {
+        QTest::addColumn<QByteArray>("key");
+        QTest::addColumn<int>("state");
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<QRgb>("body");
+        QTest::newRow("normal, stretched")
+            << QByteArray("LRGN") << 0 << QSize(40, 12) << TestSkin::red;
+        QTest::newRow("active") << QByteArray("LRGN") << 2 << QSize(40, 12) << TestSkin::blue;
+        QTest::newRow("natural size")
+            << QByteArray("LRGN") << 1 << QSize(10, 10) << TestSkin::green;
+        QTest::newRow("no such key") << QByteArray("NONE") << 0 << QSize(40, 12) << QRgb(0);
+        QTest::newRow("not a picture") << QByteArray("COLOR") << 0 << QSize(40, 12) << QRgb(0);
+        QTest::newRow("outside the master") << QByteArray("WIDE") << 0 << QSize(40, 12) << QRgb(0);
+        QTest::newRow("empty size") << QByteArray("LRGN") << 0 << QSize(0, 12) << QRgb(0);
+    }
+
+    // A section's further "^" picture is cut and sliced as its own state picture is.
+    void partLayers()
+    {
+        QFETCH(QByteArray, key);
+        QFETCH(int, state);
+        QFETCH(QSize, size);
+        QFETCH(QRgb, body);
+        const auto skin = skinWith(Skin::encodeBmpCore(TestSkin::masterBitmap()),
+            "\r\n[BAR]\r\nTRANSPARENCY=100\r\nCOLOR=255\r\n"
+            "LRGN=^0000^0000^0030^0020^0002^0002^0002^0002^3^1^5^1\r\n"
+            "WIDE=^0000^0000^0050^0020^0002^0002^0002^0002^1^1^0^0\r\n");
+        QVERIFY2(skin.ok(), qPrintable(skin.error()));
+        Skin::SectionPainter painter(*skin);
+        const QImage part = painter.partLayer(skin->indexOf("BAR"), key, state, size);
+        if (body == 0) {
+            QVERIFY(part.isNull());
+            return;
+        }
+        QCOMPARE(part.size(), size);
+        // The mask hides the top-left pixel; the corners keep their size.
+        QCOMPARE(qAlpha(part.pixel(0, 0)), 0);
+        const QPoint far(size.width() - 1, size.height() - 1);
+        QCOMPARE(QColor(part.pixel(far)).name(), QColor(TestSkin::yellow).name());
+        QCOMPARE(QColor(part.pixel(far - QPoint(1, 1))).name(), QColor(TestSkin::yellow).name());
+        QCOMPARE(
+            QColor(part.pixel(size.width() / 2, size.height() / 2)).name(), QColor(body).name());
+    }
+
     // Layers are cached by size; sides beyond what the key holds must not find a smaller one.
     void wideLayersAreNotConfused()
     {
