@@ -1,5 +1,7 @@
 #include "calculatorpopup.h"
 
+#include "style/skinlook.h"
+
 #include "button.h"
 #include "label.h"
 #include "panel.h"
@@ -52,8 +54,8 @@ constexpr int rows = 4;
 } // namespace
 
 CalculatorPopup::CalculatorPopup(QWidget *parent)
-    : SkinnedPopup(parent)
-    , m_display(new Panel(this))
+    : Popup(parent)
+    , m_display(new Controls::Panel(this))
     , m_displayText(new Label(m_display))
 {
     setSkinSection(QStringLiteral("DIALOG"));
@@ -104,9 +106,10 @@ QSize CalculatorPopup::sizeHint() const
 
 void CalculatorPopup::resizeEvent(QResizeEvent *event)
 {
-    SkinnedPopup::resizeEvent(event);
+    Popup::resizeEvent(event);
     m_display->setGeometry(padding, padding, width() - 2 * padding, displayHeight);
-    const QMargins inside = sectionBorders(m_display->skinSection()) + QMargins(4, 0, 4, 0);
+    const QMargins inside
+        = Style::SkinLook().borders(m_display->skinSection()) + QMargins(4, 0, 4, 0);
     m_displayText->setGeometry(m_display->rect().marginsRemoved(inside));
     const int top = padding + displayHeight + gap;
     for (qsizetype i = 0; i < m_keys.size(); ++i) {
@@ -161,7 +164,7 @@ void CalculatorPopup::keyPressEvent(QKeyEvent *event)
         showDisplay();
         return;
     }
-    SkinnedPopup::keyPressEvent(event);
+    Popup::keyPressEvent(event);
 }
 
 } // namespace Controls

@@ -1,18 +1,19 @@
 #pragma once
 
 #include "calculatorengine.h"
-#include "skinnedpopup.h"
+#include "popup.h"
 
 namespace Controls {
 
 class Button;
 class Label;
+class Panel;
 
 /// A pocket calculator dropping down from a currency edit: a display and keys for the digits,
 /// the point, + − × ÷, =, C, backspace and ±, worked by the pointer or the keyboard. "=" or
 /// Enter hands the result over by accepted() and closes; Escape closes with nothing handed over.
 /// An error (division by zero) stays on the display until cleared or closed.
-class CalculatorPopup : public SkinnedPopup
+class CalculatorPopup : public Popup
 {
     Q_OBJECT
 
@@ -42,7 +43,7 @@ private:
     void showDisplay();
 
     CalculatorEngine m_engine;
-    SkinnedWidget *m_display;
+    Controls::Panel *m_display;
     Label *m_displayText;
     QList<Button *> m_keys;
 };

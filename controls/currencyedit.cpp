@@ -71,7 +71,7 @@ void CurrencyEdit::showCalculator()
     if (!m_calculator) {
         m_calculator = new CalculatorPopup(this);
         connect(m_calculator, &CalculatorPopup::accepted, this, &CurrencyEdit::setValue);
-        connect(m_calculator, &SkinnedPopup::closed, this, [this] {
+        connect(m_calculator, &Popup::closed, this, [this] {
             if (isVisible())
                 setFocus(Qt::PopupFocusReason);
         });

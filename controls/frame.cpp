@@ -1,11 +1,18 @@
 #include "frame.h"
 
+#include "layoutsettings.h"
+
 namespace Controls {
 
 Frame::Frame(QWidget *parent)
-    : SkinnedWidget(parent)
+    : QFrame(parent)
 { }
 
 Frame::~Frame() = default;
+
+void Frame::setSkinSection(const QString &section)
+{
+    changeSkinSection(this, m_section, section);
+}
 
 } // namespace Controls

@@ -1,19 +1,26 @@
 #pragma once
 
-#include "skinnedwidget.h"
+#include <QFrame>
 
 namespace Controls {
 
-/// A frame: a reusable panel with a layout of its own, shown inside another control (an
-/// accordion's item). Its background is the section its FrameAdapter names.
-class Frame : public SkinnedWidget
+/// The base of the frames the accordion shows: a panel drawn from the section its frame adapter
+/// names.
+class Frame : public QFrame
 {
     Q_OBJECT
+    Q_PROPERTY(QString skinSection READ skinSection WRITE setSkinSection)
 
 public:
     explicit Frame(QWidget *parent = nullptr);
     ~Frame() override;
     Q_DISABLE_COPY(Frame)
+
+    QString skinSection() const { return m_section; }
+    void setSkinSection(const QString &section);
+
+private:
+    QString m_section;
 };
 
 } // namespace Controls

@@ -1,6 +1,6 @@
 #include "frameadapter.h"
 
-#include "skinnedwidget.h"
+#include <QWidget>
 
 namespace Controls {
 
@@ -13,8 +13,8 @@ FrameAdapter::~FrameAdapter() = default;
 void FrameAdapter::setSkinSection(const QString &section)
 {
     m_section = section;
-    if (auto *frame = qobject_cast<SkinnedWidget *>(parent()))
-        frame->setSkinSection(section);
+    if (auto *frame = qobject_cast<QWidget *>(parent()))
+        frame->setProperty("skinSection", section);
 }
 
 } // namespace Controls

@@ -1,16 +1,15 @@
 #include "monthcalendar.h"
 
+#include "layoutsettings.h"
 #include "monthstep.h"
-#include "style/skinmanager.h"
-
-#include "skin/skindata.h"
 
 #include <QAccessible>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyle>
-#include <QStyleOptionFrame>
+#include <QStyleOptionFocusRect>
+#include <QStyleOptionViewItem>
 
 #include <algorithm>
 
@@ -27,7 +26,7 @@ constexpr int titleSpacing = 6;
 } // namespace
 
 MonthCalendar::MonthCalendar(QWidget *parent)
-    : SkinnedWidget(parent)
+    : QWidget(parent)
     , m_date(QDate::currentDate())
     , m_firstDayOfWeek(QLocale().firstDayOfWeek())
 {
@@ -36,12 +35,17 @@ MonthCalendar::MonthCalendar(QWidget *parent)
 
 MonthCalendar::~MonthCalendar() = default;
 
+void MonthCalendar::setSkinSection(const QString &section)
+{
+    changeSkinSection(this, m_section, section);
+}
+
 void MonthCalendar::setDate(QDate date)
 {
     if (!date.isValid() || date == m_date)
         return;
     m_date = date;
-    invalidatePicture();
+    update();
     Q_EMIT dateChanged(date);
     QAccessibleValueChangeEvent event(this, date);
     QAccessible::updateAccessibility(&event);
@@ -57,7 +61,7 @@ void MonthCalendar::setShowTitle(bool on)
     if (on == m_showTitle)
         return;
     m_showTitle = on;
-    invalidatePicture();
+    update();
 }
 
 void MonthCalendar::setBevelWidth(int px)
@@ -65,7 +69,7 @@ void MonthCalendar::setBevelWidth(int px)
     if (px == m_bevelWidth)
         return;
     m_bevelWidth = px;
-    invalidatePicture();
+    update();
 }
 
 void MonthCalendar::setBorderWidth(int px)
@@ -73,7 +77,7 @@ void MonthCalendar::setBorderWidth(int px)
     if (px == m_borderWidth)
         return;
     m_borderWidth = px;
-    invalidatePicture();
+    update();
 }
 
 void MonthCalendar::setFirstDayOfWeek(Qt::DayOfWeek day)
@@ -81,59 +85,28 @@ void MonthCalendar::setFirstDayOfWeek(Qt::DayOfWeek day)
     if (day == m_firstDayOfWeek)
         return;
     m_firstDayOfWeek = day;
-    invalidatePicture();
+    update();
 }
 
-MonthCalendarOption MonthCalendar::skinOption(Skin::State state) const
+MonthCalendarLayout MonthCalendar::gridLayout() const
 {
-    MonthCalendarOption option;
-    initSkinOption(option, state);
     const int inset = std::max(m_bevelWidth, 0) + std::max(m_borderWidth, 0);
-    const int title = m_showTitle ? QFontMetrics(option.font).height() + titleSpacing : 0;
-    option.layout
-        = MonthCalendarLayout(option.rect.marginsRemoved(QMargins(inset, inset, inset, inset)),
-            m_date, m_firstDayOfWeek, title);
-    option.date = m_date;
-    option.today = QDate::currentDate();
-    option.selectedTextColor = option.textColor;
-    option.todayColor = option.textColor;
-    if (!isSkinned()) {
-        option.textColor = palette().color(QPalette::Text);
-        option.selectionColor = palette().color(QPalette::Highlight);
-        option.selectedTextColor = palette().color(QPalette::HighlightedText);
-        option.todayColor = option.selectionColor;
-        option.otherMonthColor = palette().color(QPalette::Disabled, QPalette::Text);
-        return option;
-    }
-    const Skin::SkinData *skin = manager() ? manager()->skin() : nullptr;
-    if (const int index = skin ? skin->indexOf("SELECTION") : -1; index >= 0) {
-        const Skin::SectionLook &look = skin->section(index).look(int(Skin::State::Normal));
-        option.selectedTextColor = QColor::fromRgb(look.fontColor);
-        option.todayColor = QColor::fromRgb(look.color);
-    }
-    return option;
+    const int title = m_showTitle ? fontMetrics().height() + titleSpacing : 0;
+    return MonthCalendarLayout(rect().marginsRemoved(QMargins(inset, inset, inset, inset)), m_date,
+        m_firstDayOfWeek, title);
 }
 
-// A day grid on the field colour, framed as a list is.
-void MonthCalendar::paintStyled(QPainter &painter, Skin::State) const
+// The section behind is the style's (a styled background); the grid is drawn here in the
+// palette's colours, which the style takes from the skin.
+void MonthCalendar::paintEvent(QPaintEvent *)
 {
-    QStyleOptionFrame option;
-    initStyleOption(option);
-    option.lineWidth = style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, this);
-    option.frameShape = QFrame::StyledPanel;
-    option.state |= QStyle::State_Sunken;
-    painter.fillRect(rect(), palette().base());
-    style()->drawPrimitive(QStyle::PE_Frame, &option, &painter, this);
-}
-
-void MonthCalendar::paintContent(QPainter &painter, Skin::State state) const
-{
-    const MonthCalendarOption option = skinOption(state);
-    const MonthCalendarLayout &grid = option.layout;
-    QFont heads = option.font;
+    const MonthCalendarLayout grid = gridLayout();
+    const QColor text = palette().color(QPalette::Active, QPalette::WindowText);
+    QPainter painter(this);
+    QFont heads = font();
     heads.setBold(true);
     painter.setFont(heads);
-    painter.setPen(option.textColor);
+    painter.setPen(text);
     if (!grid.titleRect().isEmpty())
         painter.drawText(
             grid.titleRect(), Qt::AlignCenter, locale().toString(m_date, u"MMMM yyyy"));
@@ -142,42 +115,49 @@ void MonthCalendar::paintContent(QPainter &painter, Skin::State state) const
             locale().dayName(grid.dayOfWeek(column), QLocale::ShortFormat));
     }
     const QRect headRow = grid.headRect(0).united(grid.headRect(MonthCalendarLayout::columns - 1));
-    QColor rule = option.textColor;
+    QColor rule = text;
     rule.setAlphaF(ruleOpacity);
     painter.fillRect(
         QRect(headRow.left(), headRow.bottom(), headRow.width(), 1).marginsRemoved(markInset),
         rule);
-
-    painter.setFont(option.font);
+    painter.setFont(font());
     for (int week = 0; week < MonthCalendarLayout::weeks; ++week) {
         for (int column = 0; column < MonthCalendarLayout::columns; ++column)
-            paintDay(painter, option, grid.dateAt(week, column), grid.cellRect(week, column));
+            paintDay(painter, grid, grid.dateAt(week, column), grid.cellRect(week, column));
     }
 }
 
 void MonthCalendar::paintDay(
-    QPainter &painter, const MonthCalendarOption &option, QDate day, const QRect &cell) const
+    QPainter &painter, const MonthCalendarLayout &grid, QDate day, const QRect &cell) const
 {
     const QRect mark = cell.marginsRemoved(markInset);
-    const bool selected = day == option.date;
+    const bool selected = day == m_date;
+    const QColor selectedText = palette().color(QPalette::Active, QPalette::HighlightedText);
     painter.save();
-    if (selected && option.selectionColor.isValid())
-        painter.fillRect(mark, option.selectionColor);
-    else if (selected)
-        paintSection(painter, QStringLiteral("SELECTION"), Skin::State::Normal, mark);
+    if (selected) {
+        QStyleOptionViewItem item;
+        item.initFrom(this);
+        item.rect = mark;
+        item.state |= QStyle::State_Selected;
+        style()->drawPrimitive(QStyle::PE_PanelItemViewItem, &item, &painter, this);
+    }
     // The selection marks today by itself; a frame over its rounded face would square it.
-    if (day == option.today && !selected) {
-        painter.setPen(option.todayColor);
+    if (day == QDate::currentDate() && !selected) {
+        painter.setPen(palette().color(QPalette::Active, QPalette::Highlight));
         painter.drawRect(mark.adjusted(0, 0, -1, -1));
     }
-    if (selected && option.focused && m_showFocus)
-        paintFocusFrame(painter, mark.adjusted(2, 2, -2, -2), option.selectedTextColor);
-    const bool otherMonth = !option.layout.isInMonth(day);
-    if (otherMonth && !option.otherMonthColor.isValid())
+    if (selected && hasFocus() && m_showFocus) {
+        QStyleOptionFocusRect focus;
+        focus.initFrom(this);
+        focus.rect = mark.adjusted(2, 2, -2, -2);
+        focus.state |= QStyle::State_KeyboardFocusChange;
+        focus.palette.setColor(QPalette::WindowText, selectedText);
+        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &painter, this);
+    }
+    if (!grid.isInMonth(day))
         painter.setOpacity(dimmedOpacity);
-    painter.setPen(selected                                  ? option.selectedTextColor
-            : otherMonth && option.otherMonthColor.isValid() ? option.otherMonthColor
-                                                             : option.textColor);
+    painter.setPen(
+        selected ? selectedText : palette().color(QPalette::Active, QPalette::WindowText));
     painter.drawText(cell, Qt::AlignCenter, QString::number(day.day()));
     painter.restore();
 }
@@ -185,7 +165,7 @@ void MonthCalendar::paintDay(
 void MonthCalendar::mousePressEvent(QMouseEvent *event)
 {
     const QDate day = event->button() == Qt::LeftButton
-        ? skinOption(skinState()).layout.dateAt(event->position().toPoint())
+        ? gridLayout().dateAt(event->position().toPoint())
         : QDate();
     if (!day.isValid()) {
         event->ignore();
@@ -222,7 +202,7 @@ void MonthCalendar::keyPressEvent(QKeyEvent *event)
         setDate(QDate(m_date.year(), m_date.month(), m_date.daysInMonth()));
         break;
     default:
-        SkinnedWidget::keyPressEvent(event);
+        QWidget::keyPressEvent(event);
     }
 }
 
@@ -232,15 +212,15 @@ void MonthCalendar::focusInEvent(QFocusEvent *event)
 {
     m_showFocus
         = event->reason() == Qt::TabFocusReason || event->reason() == Qt::BacktabFocusReason;
-    invalidatePicture();
-    SkinnedWidget::focusInEvent(event);
+    update();
+    QWidget::focusInEvent(event);
 }
 
 void MonthCalendar::focusOutEvent(QFocusEvent *event)
 {
     m_showFocus = false;
-    invalidatePicture();
-    SkinnedWidget::focusOutEvent(event);
+    update();
+    QWidget::focusOutEvent(event);
 }
 
 } // namespace Controls

@@ -1,37 +1,21 @@
 #pragma once
 
 #include "monthcalendarlayout.h"
-#include "skinnedwidget.h"
+#include <QWidget>
 
 #include <QDate>
 
 namespace Controls {
 
-/// What a month calendar's painting and hit-testing come from.
-struct MonthCalendarOption : SkinOption
-{
-    MonthCalendarLayout layout { QRect(), QDate(), Qt::Sunday };
-    QDate date;
-    QDate today;
-    /// The "SELECTION" section's text colour, for the selected day's number.
-    QColor selectedTextColor;
-    /// The "SELECTION" section's colour, for the frame around today.
-    QColor todayColor;
-    /// Without a skin: the palette's highlight behind the selected day; invalid over a skin,
-    /// which draws "SELECTION" there.
-    QColor selectionColor;
-    /// Without a skin: the palette's colour for the neighbouring months' days; invalid over a
-    /// skin, which dims them.
-    QColor otherMonthColor;
-};
-
 /// A month calendar: weekday heads over six weeks of the month of its date, the neighbours' days
-/// dimmed, the selected day on the skin's "SELECTION" section and today framed in its colour. A
+/// dimmed, the selected day marked as a selected item is (the skin's "SELECTION" section) and
+/// today framed in the selection colour. A
 /// click selects a day; the arrow keys move by a day or a week, Page Up and Page Down by a month,
 /// Home and End to the month's ends. Its date starts as today.
-class MonthCalendar : public SkinnedWidget
+class MonthCalendar : public QWidget
 {
     Q_OBJECT
+    Q_PROPERTY(QString skinSection READ skinSection WRITE setSkinSection)
     Q_PROPERTY(QDate date READ date WRITE setDate NOTIFY dateChanged)
     Q_PROPERTY(bool showTitle READ showTitle WRITE setShowTitle)
     Q_PROPERTY(int bevelWidth READ bevelWidth WRITE setBevelWidth)
@@ -44,6 +28,8 @@ public:
     ~MonthCalendar() override;
     Q_DISABLE_COPY(MonthCalendar)
 
+    QString skinSection() const { return m_section; }
+    void setSkinSection(const QString &section);
     QDate date() const { return m_date; }
     /// Selects `date` and shows its month; an invalid date is refused.
     void setDate(QDate date);
@@ -61,8 +47,8 @@ public:
     Qt::DayOfWeek firstDayOfWeek() const { return m_firstDayOfWeek; }
     void setFirstDayOfWeek(Qt::DayOfWeek day);
 
-    /// The calendar in `state`: its grid, date, today and the colours of the marks.
-    MonthCalendarOption skinOption(Skin::State state) const;
+    /// Where its title, weekday heads and days lie now.
+    MonthCalendarLayout gridLayout() const;
 
 public Q_SLOTS:
     /// Moves the date one month back (`direction` < 0) or forward, the day clamped to the new
@@ -73,9 +59,7 @@ Q_SIGNALS:
     void dateChanged(QDate date);
 
 protected:
-    bool hasContent() const override { return true; }
-    void paintContent(QPainter &painter, Skin::State state) const override;
-    void paintStyled(QPainter &painter, Skin::State state) const override;
+    void paintEvent(QPaintEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void focusInEvent(QFocusEvent *event) override;
@@ -83,8 +67,9 @@ protected:
 
 private:
     void paintDay(
-        QPainter &painter, const MonthCalendarOption &option, QDate day, const QRect &cell) const;
+        QPainter &painter, const MonthCalendarLayout &grid, QDate day, const QRect &cell) const;
 
+    QString m_section;
     QDate m_date;
     bool m_showTitle = true;
     int m_bevelWidth = 1;

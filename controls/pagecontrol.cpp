@@ -132,11 +132,7 @@ void PageControl::selectPage(int index)
     const QList<TabSheet *> all = pages();
     if (index < 0 || index >= all.size() || all.at(index)->tabType() != TabSheet::Tab)
         return;
-    TabSheet *page = all.at(index);
-    setActivePage(page);
-    // A page without a tab gets no tab repaint; its controls are redrawn instead.
-    if (!page->isTabVisible())
-        page->invalidateSkin();
+    setActivePage(all.at(index));
 }
 
 void PageControl::userSelects(int pageIndex)

@@ -1,41 +1,49 @@
 #include "panel.h"
 
+#include "layoutsettings.h"
+
 #include <QPainter>
 #include <QStyle>
-#include <QStyleOptionFrame>
 
 namespace Controls {
 
 Panel::Panel(QWidget *parent)
-    : SkinnedWidget(parent)
+    : QFrame(parent)
 { }
 
 Panel::~Panel() = default;
+
+void Panel::setSkinSection(const QString &section)
+{
+    changeSkinSection(this, m_section, section);
+}
+
+int Panel::fontPixelSize() const
+{
+    return Controls::fontPixelSize(this);
+}
+
+void Panel::setFontPixelSize(int px)
+{
+    Controls::setFontPixelSize(this, px);
+}
 
 void Panel::setCaption(const QString &caption)
 {
     if (caption == m_caption)
         return;
     m_caption = caption;
-    invalidateSkin();
+    update();
 }
 
-void Panel::paintStyled(QPainter &painter, Skin::State) const
+void Panel::paintEvent(QPaintEvent *event)
 {
-    QStyleOptionFrame option;
-    initStyleOption(option);
-    option.frameShape = QFrame::StyledPanel;
-    option.lineWidth = style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, this);
-    option.state |= QStyle::State_Raised;
-    style()->drawPrimitive(QStyle::PE_Frame, &option, &painter, this);
-}
-
-void Panel::paintContent(QPainter &painter, Skin::State state) const
-{
+    QFrame::paintEvent(event);
     if (m_caption.isEmpty())
         return;
-    painter.setPen(fontColor(state));
-    painter.drawText(rect(), Qt::AlignCenter, m_caption);
+    QPainter painter(this);
+    style()->drawItemText(
+        &painter, rect(), Qt::AlignCenter, palette(), true, m_caption, QPalette::WindowText);
 }
 
 } // namespace Controls

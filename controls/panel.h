@@ -1,13 +1,16 @@
 #pragma once
 
-#include "skinnedwidget.h"
+#include <QFrame>
 
 namespace Controls {
 
-/// A skinned panel: its section over what lies behind it, with an optional centred caption.
-class Panel : public SkinnedWidget
+/// A panel drawn from its skin section over what lies behind it, with an optional centred
+/// caption.
+class Panel : public QFrame
 {
     Q_OBJECT
+    Q_PROPERTY(QString skinSection READ skinSection WRITE setSkinSection)
+    Q_PROPERTY(int fontPixelSize READ fontPixelSize WRITE setFontPixelSize)
     Q_PROPERTY(QString caption READ caption WRITE setCaption)
 
 public:
@@ -15,15 +18,18 @@ public:
     ~Panel() override;
     Q_DISABLE_COPY(Panel)
 
+    QString skinSection() const { return m_section; }
+    void setSkinSection(const QString &section);
+    int fontPixelSize() const;
+    void setFontPixelSize(int px);
     QString caption() const { return m_caption; }
     void setCaption(const QString &caption);
 
 protected:
-    void paintContent(QPainter &painter, Skin::State state) const override;
-    void paintStyled(QPainter &painter, Skin::State state) const override;
-    bool hasContent() const override { return !m_caption.isEmpty(); }
+    void paintEvent(QPaintEvent *event) override;
 
 private:
+    QString m_section;
     QString m_caption;
 };
 

@@ -1,14 +1,20 @@
 #include "tabsheet.h"
 
+#include "layoutsettings.h"
 #include "pagecontrol.h"
 
 namespace Controls {
 
 TabSheet::TabSheet(QWidget *parent)
-    : SkinnedWidget(parent)
+    : QWidget(parent)
 { }
 
 TabSheet::~TabSheet() = default;
+
+void TabSheet::setSkinSection(const QString &section)
+{
+    changeSkinSection(this, m_section, section);
+}
 
 void TabSheet::setCaption(const QString &caption)
 {
@@ -25,7 +31,7 @@ void TabSheet::setTabSkin(const QString &section)
         return;
     m_tabSkin = section;
     if (PageControl *control = pageControl())
-        control->invalidatePicture();
+        control->update();
 }
 
 void TabSheet::setTabVisible(bool visible)

@@ -1,15 +1,16 @@
 #pragma once
 
-#include "skinnedwidget.h"
+#include <QWidget>
 
 namespace Controls {
 
 class PageControl;
 
 /// One page of a PageControl; its tab may be hidden, leaving the page reachable by code only.
-class TabSheet : public SkinnedWidget
+class TabSheet : public QWidget
 {
     Q_OBJECT
+    Q_PROPERTY(QString skinSection READ skinSection WRITE setSkinSection)
     Q_PROPERTY(QString caption READ caption WRITE setCaption)
     Q_PROPERTY(bool tabVisible READ isTabVisible WRITE setTabVisible)
     Q_PROPERTY(TabType tabType READ tabType WRITE setTabType)
@@ -25,6 +26,8 @@ public:
     ~TabSheet() override;
     Q_DISABLE_COPY(TabSheet)
 
+    QString skinSection() const { return m_section; }
+    void setSkinSection(const QString &section);
     QString caption() const { return m_caption; }
     void setCaption(const QString &caption);
     bool isTabVisible() const { return m_tabVisible; }
@@ -40,6 +43,7 @@ public:
     PageControl *pageControl() const;
 
 private:
+    QString m_section;
     QString m_caption;
     bool m_tabVisible = true;
     TabType m_tabType = Tab;

@@ -444,6 +444,13 @@ void SectionPainter::paint(int index, int state, QImage &dest, const QRect &rect
     painter.drawImage(rect.topLeft(), layer(index, state, rect.size(), filling));
 }
 
+QString SectionPainter::pictureFailure(int index) const
+{
+    if (index < 0 || index >= d->skin.sections().size())
+        return QStringLiteral("no section %1 in the skin").arg(QString::number(index));
+    return d->pictureFailure(d->skin.section(index));
+}
+
 QString SectionPainter::failure() const
 {
     return d->failure;

@@ -53,6 +53,8 @@ public:
     QImage partLayer(int index, QByteArrayView key, int state, QSize size) const;
     /// True when the section draws nothing of its own in `state`.
     bool isInvisible(int index, int state, bool filling = true) const;
+    /// Why section `index`'s state pictures cannot be cut as the skin asks; empty when they can.
+    QString pictureFailure(int index) const;
     /// Why the last paint() or layer() drew less than its section asks for; empty when it drew all.
     QString failure() const;
 

@@ -38,8 +38,14 @@ bool SkinLook::paintSection(
     const int index = indexOf(section);
     if (index < 0)
         return false;
-    if (rect.isEmpty() || m_painter->isInvisible(index, int(state)))
+    if (rect.isEmpty())
         return true;
+    // Invisible can also mean a state picture that could not be cut.
+    if (m_painter->isInvisible(index, int(state))) {
+        if (const QString failure = m_painter->pictureFailure(index); !failure.isEmpty())
+            m_manager->reportPaintFailure(section, failure);
+        return true;
+    }
     painter.drawImage(rect.topLeft(), m_painter->layer(index, int(state), rect.size()));
     if (!m_painter->failure().isEmpty())
         m_manager->reportPaintFailure(section, m_painter->failure());

@@ -121,6 +121,13 @@ void SkinStyle::polishPalette(QWidget *widget) const
         { QPalette::WindowText, QPalette::Text, QPalette::ButtonText })
         palette.setColor(QPalette::Active, role, text),
             palette.setColor(QPalette::Inactive, role, text);
+    // Selected items and text take the skin's selection colours.
+    if (const QColor selection = look.ownFillColor(QStringLiteral("SELECTION"));
+        selection.isValid())
+        palette.setColor(QPalette::Highlight, selection);
+    if (const QColor selected = look.ownTextColor(QStringLiteral("SELECTION"), Skin::State::Normal);
+        selected.isValid())
+        palette.setColor(QPalette::HighlightedText, selected);
     if (qobject_cast<QLineEdit *>(widget))
         polishEditPalette(look, widget, palette);
     // Lines cut into a surface take the skin's border colour for the shadow and its hot colour
@@ -133,8 +140,7 @@ void SkinStyle::polishPalette(QWidget *widget) const
 }
 
 // An edit's text is its own section's colour, else the application's: inherited light captions
-// would vanish on a white field. The section shows through; selected text takes the skin's
-// selection colours.
+// would vanish on a white field. The section shows through.
 void SkinStyle::polishEditPalette(const SkinLook &look, QWidget *edit, QPalette &palette) const
 {
     QWidget *parent = edit->parentWidget();
@@ -149,12 +155,6 @@ void SkinStyle::polishEditPalette(const SkinLook &look, QWidget *edit, QPalette 
         palette.setColor(group, QPalette::Text, text);
     palette.setBrush(QPalette::Base, Qt::transparent);
     palette.setBrush(QPalette::Window, Qt::transparent);
-    if (const QColor selection = look.ownFillColor(QStringLiteral("SELECTION"));
-        selection.isValid())
-        palette.setColor(QPalette::Highlight, selection);
-    if (const QColor selected = look.ownTextColor(QStringLiteral("SELECTION"), Skin::State::Normal);
-        selected.isValid())
-        palette.setColor(QPalette::HighlightedText, selected);
 }
 
 void SkinStyle::skinChanged()
@@ -179,6 +179,26 @@ void SkinStyle::drawPrimitive(PrimitiveElement element, const QStyleOption *opti
         if (const auto *frame = qstyleoption_cast<const QStyleOptionFrame *>(option);
             frame && Edits::drawPanel(context, frame, painter, widget))
             return;
+    }
+    // A pop-up window's panel: its section over the section's own colour, as nothing lies
+    // behind a window.
+    if ((element == PE_PanelMenu || element == PE_FrameMenu) && context.look.isActive() && widget) {
+        if (const QString section = sectionOf(widget); context.look.indexOf(section) >= 0) {
+            if (element == PE_PanelMenu) {
+                painter->fillRect(option->rect, context.look.ownFillColor(section));
+                context.look.paintSection(*painter, section, Skin::State::Normal, option->rect);
+            }
+            return;
+        }
+    }
+    // A selected item (a calendar's day) lies on the skin's selection section.
+    if (element == PE_PanelItemViewItem && option->state & State_Selected
+        && context.look.paintSection(
+            *painter, QStringLiteral("SELECTION"), Skin::State::Normal, option->rect))
+        return;
+    if (element == PE_FrameFocusRect && context.look.isActive()) {
+        drawFocusFrame(*painter, option->rect, option->palette.color(QPalette::WindowText));
+        return;
     }
     if (element == PE_Widget && context.look.isActive() && widget) {
         // A widget that names a section has it as its background.

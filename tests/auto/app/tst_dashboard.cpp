@@ -6,6 +6,7 @@
 #include "skin/color.h"
 #include "style/animationclock.h"
 #include "style/manualclock.h"
+#include "style/skinlook.h"
 #include "tools/inspect/scenedump.h"
 
 #include <QApplication>
@@ -170,7 +171,9 @@ void tst_Dashboard::labelsKeepTheirTextAndColours()
     }
     // The rest take the skin's: the card body's own font colour.
     QVERIFY(!ui.sLabel2->fontColor().isValid());
-    QCOMPARE(drawnIn(ui.sLabel2), ui.sPanel3->fontColor());
+    QCOMPARE(drawnIn(ui.sLabel2),
+        Style::SkinLook(ui.sSkinManager1)
+            .ownTextColor(ui.sPanel3->skinSection(), Skin::State::Normal));
 }
 
 void tst_Dashboard::calendarButtonsStepTheMonth_data()

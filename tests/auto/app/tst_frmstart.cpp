@@ -319,8 +319,7 @@ void tst_FrmStart::brokenSkinLeavesAUsableWindow()
         }
         return drawn;
     };
-    for (QWidget *framed :
-        std::initializer_list<QWidget *> { ui.sButton1, ui.sComboEdit1, ui.sMonthCalendar1 }) {
+    for (QWidget *framed : std::initializer_list<QWidget *> { ui.sButton1, ui.sComboEdit1 }) {
         const QRect topEdge(2, 0, framed->width() - 4, 1);
         QVERIFY2(drawnIn(framed, topEdge) == topEdge.width(), qPrintable(framed->objectName()));
     }

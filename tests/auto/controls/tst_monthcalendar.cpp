@@ -1,11 +1,13 @@
 #include "testskin.h"
 
 #include "controls/monthcalendar.h"
+#include "style/skinstyle.h"
 
 #include <QSignalSpy>
 #include <QTest>
 
 using Controls::MonthCalendar;
+using Controls::MonthCalendarLayout;
 
 class tst_MonthCalendar : public QObject
 {
@@ -23,6 +25,7 @@ private Q_SLOTS:
 
 private:
     std::unique_ptr<Style::SkinManager> m_manager;
+    std::unique_ptr<Style::SkinStyle> m_style;
     std::unique_ptr<QWidget> m_card;
     MonthCalendar *m_calendar = nullptr;
 };
@@ -31,6 +34,7 @@ void tst_MonthCalendar::init()
 {
     m_manager = std::make_unique<Style::SkinManager>();
     TestSkin::activate(*m_manager);
+    m_style = std::make_unique<Style::SkinStyle>(m_manager.get());
     m_card = std::make_unique<QWidget>();
     m_card->resize(290, 140);
     m_calendar = new MonthCalendar(m_card.get());
@@ -38,6 +42,7 @@ void tst_MonthCalendar::init()
     m_calendar->setBorderWidth(3);
     m_calendar->setShowTitle(false);
     m_calendar->setFirstDayOfWeek(Qt::Sunday);
+    m_calendar->setStyle(m_style.get());
     m_card->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_card.get()));
 }
@@ -45,24 +50,24 @@ void tst_MonthCalendar::init()
 void tst_MonthCalendar::cleanup()
 {
     m_card.reset();
+    m_style.reset();
     m_manager.reset();
 }
 
 void tst_MonthCalendar::startsTodayWithTheSelectionMarked()
 {
     QCOMPARE(m_calendar->date(), QDate::currentDate());
-    const auto option = m_calendar->skinOption(m_calendar->skinState());
-    const QRect selected = option.layout.dateRect(m_calendar->date());
+    const MonthCalendarLayout grid = m_calendar->gridLayout();
+    const QRect selected = grid.dateRect(m_calendar->date());
     QVERIFY(!selected.isEmpty());
     // The test skin's SELECTION is red with green text; the corner of the mark holds no digit.
-    const QImage picture = m_calendar->cachePicture();
+    const QImage picture = m_calendar->grab().toImage();
     QCOMPARE(picture.pixel(selected.topLeft() + QPoint(3, 1)), qRgb(255, 0, 0));
-    QCOMPARE(option.selectedTextColor, QColor(0, 255, 0));
+    QCOMPARE(m_calendar->palette().color(QPalette::HighlightedText), QColor(0, 255, 0));
     // Another day of the month is not marked.
     const QDate other = m_calendar->date().day() == 1 ? m_calendar->date().addDays(1)
                                                       : m_calendar->date().addDays(-1);
-    QVERIFY(
-        picture.pixel(option.layout.dateRect(other).topLeft() + QPoint(3, 1)) != qRgb(255, 0, 0));
+    QVERIFY(picture.pixel(grid.dateRect(other).topLeft() + QPoint(3, 1)) != qRgb(255, 0, 0));
 }
 
 void tst_MonthCalendar::clickSelectsTheDayUnderIt_data()
@@ -82,11 +87,11 @@ void tst_MonthCalendar::clickSelectsTheDayUnderIt()
     QFETCH(int, column);
     QFETCH(QDate, date);
     m_calendar->setDate(QDate(2026, 12, 12));
-    const QRect cell = m_calendar->skinOption(Skin::State::Normal).layout.cellRect(week, column);
+    const QRect cell = m_calendar->gridLayout().cellRect(week, column);
     QTest::mouseClick(m_calendar, Qt::LeftButton, {}, cell.center());
     QCOMPARE(m_calendar->date(), date);
     // The grid follows the date into its month.
-    QVERIFY(m_calendar->skinOption(Skin::State::Normal).layout.isInMonth(date));
+    QVERIFY(m_calendar->gridLayout().isInMonth(date));
 }
 
 void tst_MonthCalendar::keysMoveTheSelection_data()

@@ -1,24 +1,30 @@
-#include "skinnedpopup.h"
+#include "popup.h"
 
+#include "layoutsettings.h"
 #include "popupplacement.h"
 
 #include <QKeyEvent>
 #include <QScreen>
-#include <QStyle>
 #include <QStyleOption>
+#include <QStylePainter>
 
 namespace Controls {
 
-SkinnedPopup::SkinnedPopup(QWidget *parent)
-    : SkinnedWidget(parent)
+Popup::Popup(QWidget *parent)
+    : QFrame(parent)
 {
     setWindowFlags(Qt::Popup | Qt::FramelessWindowHint);
     setFocusPolicy(Qt::StrongFocus);
 }
 
-SkinnedPopup::~SkinnedPopup() = default;
+Popup::~Popup() = default;
 
-void SkinnedPopup::popup(const QWidget *anchor)
+void Popup::setSkinSection(const QString &section)
+{
+    changeSkinSection(this, m_section, section);
+}
+
+void Popup::popup(const QWidget *anchor)
 {
     const QRect area(anchor->mapToGlobal(QPoint()), anchor->size());
     const QScreen *screen = anchor->screen();
@@ -30,27 +36,29 @@ void SkinnedPopup::popup(const QWidget *anchor)
     setFocus(Qt::PopupFocusReason);
 }
 
-// A pop-up stands over the window as a menu does.
-void SkinnedPopup::paintStyled(QPainter &painter, Skin::State) const
+// A window has nothing of its own behind it: it is drawn as a menu's panel is, which the skin
+// style draws from the pop-up's section.
+void Popup::paintEvent(QPaintEvent *)
 {
+    QStylePainter painter(this);
     QStyleOption option;
-    initStyleOption(option);
-    style()->drawPrimitive(QStyle::PE_PanelMenu, &option, &painter, this);
-    style()->drawPrimitive(QStyle::PE_FrameMenu, &option, &painter, this);
+    option.initFrom(this);
+    painter.drawPrimitive(QStyle::PE_PanelMenu, option);
+    painter.drawPrimitive(QStyle::PE_FrameMenu, option);
 }
 
-void SkinnedPopup::keyPressEvent(QKeyEvent *event)
+void Popup::keyPressEvent(QKeyEvent *event)
 {
     if (event->key() == Qt::Key_Escape) {
         close();
         return;
     }
-    SkinnedWidget::keyPressEvent(event);
+    QFrame::keyPressEvent(event);
 }
 
-void SkinnedPopup::hideEvent(QHideEvent *event)
+void Popup::hideEvent(QHideEvent *event)
 {
-    SkinnedWidget::hideEvent(event);
+    QFrame::hideEvent(event);
     Q_EMIT closed();
 }
 

@@ -1,15 +1,16 @@
 #include "testskin.h"
 
+#include "controls/popup.h"
 #include "controls/popupplacement.h"
-#include "controls/skinnedpopup.h"
+#include "style/skinstyle.h"
 
 #include <QSignalSpy>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
-using Controls::SkinnedPopup;
+using Controls::Popup;
 
-class tst_SkinnedPopup : public QObject
+class tst_Popup : public QObject
 {
     Q_OBJECT
 
@@ -62,15 +63,17 @@ private Q_SLOTS:
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
 
-        SkinnedPopup popup(&window);
+        Style::SkinStyle style(&manager);
+        Popup popup(&window);
+        popup.setStyle(&style);
         popup.setSkinSection(u"CHECKBOX"_s);
         popup.resize(60, 40);
-        QSignalSpy closed(&popup, &SkinnedPopup::closed);
+        QSignalSpy closed(&popup, &Popup::closed);
         popup.popup(anchor);
         QVERIFY(QTest::qWaitForWindowExposed(&popup));
         QCOMPARE(popup.pos(), anchor->mapToGlobal(QPoint(0, 21)));
         // A transparent section over nothing shows the skin's colour, not the marker magenta.
-        QCOMPARE(popup.cachePicture().pixel(30, 20) & 0xFFFFFF, 0x000000u);
+        QCOMPARE(popup.grab().toImage().pixel(30, 20) & 0xFFFFFF, 0x000000u);
         if (escape)
             QTest::keyClick(&popup, Qt::Key_Escape);
         else
@@ -80,5 +83,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(tst_SkinnedPopup)
-#include "tst_skinnedpopup.moc"
+QTEST_MAIN(tst_Popup)
+#include "tst_popup.moc"
