@@ -79,7 +79,8 @@ void TfrmStart::sPageControl3DrawTab(
 {
     const Skin::SkinData *skin = ui.sSkinManager1->skin();
     Skin::SectionPainter *sections = ui.sSkinManager1->painter();
-    QPainter *canvas = Control->canvas();
+    const Controls::PageControl::TabCanvas tabCanvas = Control->tabCanvas();
+    QPainter *canvas = tabCanvas.painter;
     const QList<Controls::TabSheet *> pages = Control->pages();
     if (!skin || !sections || !canvas || TabIndex < 0 || TabIndex >= pages.size())
         return;
@@ -91,7 +92,7 @@ void TfrmStart::sPageControl3DrawTab(
     input.activePage = Control->activePageIndex();
     input.rect = Rect;
     input.cursor = Control->mapFromGlobal(QCursor::pos());
-    input.canvasIsCachePicture = Control->canvasIsCachePicture();
+    input.canvasIsCachePicture = tabCanvas.paintsPicture;
     input.skinHasTabBottom = skin->tabBottomIndex() >= 0;
     input.plainTab = pages.at(TabIndex)->tabType() == Controls::TabSheet::Tab;
     input.clientOffset = provider ? provider->clientOffset() : QPoint();
@@ -110,7 +111,7 @@ void TfrmStart::sPageControl3DrawTab(
         canvas->setClipRegion(clip.subtracted(drawing.preserved));
     }
     const QImage *behind = drawing.backgroundIsCachePicture
-        ? &Control->skinCachePicture()
+        ? tabCanvas.picture
         : (provider ? &provider->windowPicture() : nullptr);
     QImage picture(drawing.picture.size(), QImage::Format_ARGB32_Premultiplied);
     sections->paint(section, int(drawing.state), picture, picture.rect(),
@@ -120,7 +121,7 @@ void TfrmStart::sPageControl3DrawTab(
     canvas->drawImage(drawing.picture.topLeft(), picture);
     canvas->setCompositionMode(QPainter::CompositionMode_SourceOver);
     canvas->setFont(Control->font());
-    canvas->setPen(Control->fontColor());
+    canvas->setPen(Control->captionColor());
     // Centred across, from the top: the caption rectangle is not a single line.
     canvas->drawText(
         drawing.caption, Qt::AlignHCenter | Qt::AlignTop, pages.at(TabIndex)->caption());
@@ -128,8 +129,7 @@ void TfrmStart::sPageControl3DrawTab(
     if (!drawing.preserved.isEmpty()) {
         canvas->save();
         canvas->setCompositionMode(QPainter::CompositionMode_Source);
-        canvas->drawImage(
-            drawing.preserved.topLeft(), Control->skinCachePicture(), drawing.preserved);
+        canvas->drawImage(drawing.preserved.topLeft(), *tabCanvas.picture, drawing.preserved);
         canvas->restore();
     }
 }

@@ -1,12 +1,9 @@
 #include "animationcover.h"
 
 #include "style/animationclock.h"
-#include "style/hoverfade.h"
 
 #include <QPaintEvent>
 #include <QPainter>
-
-#include <algorithm>
 
 namespace Controls {
 
@@ -42,7 +39,17 @@ qreal AnimationCover::opacity() const
 
 QImage AnimationCover::currentPicture() const
 {
-    return m_fading ? Style::blendPictures(m_from, m_to, opacity()) : m_from;
+    const qreal shown = opacity();
+    if (!m_fading || shown <= 0 || m_to.isNull())
+        return m_from;
+    if (shown >= 1 || m_from.isNull())
+        return m_to;
+    // Both pictures are opaque grabs of the same control: drawing one over the other blends.
+    QImage blend = m_from.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    QPainter painter(&blend);
+    painter.setOpacity(shown);
+    painter.drawImage(0, 0, m_to);
+    return blend;
 }
 
 void AnimationCover::freeze()

@@ -1,6 +1,11 @@
 #include "pagecontrol.h"
 
+#include "accessibility.h"
+#include "layoutsettings.h"
+#include "picturebehind.h"
 #include "tabsheet.h"
+
+#include "style/skinlook.h"
 
 #include <QApplication>
 #include <QChildEvent>
@@ -71,8 +76,9 @@ QTabBar::Shape tabShape(PageControl::TabPosition position)
 } // namespace
 
 PageControl::PageControl(QWidget *parent)
-    : SkinnedWidget(parent)
+    : QWidget(parent)
 {
+    installAccessibility();
     setMouseTracking(true);
     m_nextPage = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Tab), this, [this] { stepPage(1); });
     m_previousPage = new QShortcut(
@@ -84,6 +90,53 @@ PageControl::PageControl(QWidget *parent)
 }
 
 PageControl::~PageControl() = default;
+
+void PageControl::setSkinSection(const QString &section)
+{
+    changeSkinSection(this, m_section, section);
+    invalidatePicture();
+}
+
+int PageControl::fontPixelSize() const
+{
+    return Controls::fontPixelSize(this);
+}
+
+void PageControl::setFontPixelSize(int px)
+{
+    Controls::setFontPixelSize(this, px);
+}
+
+bool PageControl::isSkinned() const
+{
+    return ::Style::SkinLook().isActive();
+}
+
+QColor PageControl::captionColor() const
+{
+    return palette().color(QPalette::Active, QPalette::WindowText);
+}
+
+void PageControl::invalidatePicture()
+{
+    m_pictureValid = false;
+    update();
+}
+
+const QImage &PageControl::picture()
+{
+    if (m_pictureValid && m_picture.size() == size())
+        return m_picture;
+    m_pictureValid = true;
+    m_picture = pictureBehind(this);
+    if (m_picture.isNull())
+        return m_picture;
+    QPainter painter(&m_picture);
+    ::Style::SkinLook().paintSection(painter, m_section, Skin::State::Normal, pageRect());
+    painter.setFont(font());
+    drawTabs(painter, rect(), true, true);
+    return m_picture;
+}
 
 QList<TabSheet *> PageControl::pages() const
 {
@@ -285,33 +338,12 @@ QWidget *PageControl::firstFocusStop(QWidget *page)
     return nullptr;
 }
 
-const QImage &PageControl::skinCachePicture() const
-{
-    return m_rendering ? *m_rendering : cachePicture();
-}
-
-QRect PageControl::sectionRect() const
-{
-    return pageRect();
-}
-
 QRect PageControl::tabReach(const QRect &rect)
 {
     return rect.marginsAdded(tabOverhang);
 }
 
-void PageControl::paintContent(QPainter &painter, Skin::State) const
-{
-    // Painted into the cache picture when skinned; straight onto the control when the style draws.
-    QPaintDevice *device = painter.device();
-    m_rendering = device && device->devType() == QInternal::Image
-        ? static_cast<const QImage *>(device)
-        : nullptr;
-    drawTabs(painter, rect(), true);
-    m_rendering = nullptr;
-}
-
-void PageControl::drawTabs(QPainter &painter, const QRect &area, bool whole) const
+void PageControl::drawTabs(QPainter &painter, const QRect &area, bool whole, bool intoPicture)
 {
     const QList<PageTab> shown = tabs();
     const int active = activePageIndex();
@@ -337,11 +369,9 @@ void PageControl::drawTabs(QPainter &painter, const QRect &area, bool whole) con
         if (!m_ownerDraw)
             continue;
         painter.save();
-        m_canvas = &painter;
-        m_canvasIsCache = m_rendering != nullptr;
-        Q_EMIT const_cast<PageControl *>(this)->drawTab(
-            const_cast<PageControl *>(this), int(i), tab.rect, isActive);
-        m_canvas = nullptr;
+        m_tabCanvas = { &painter, intoPicture, &m_picture };
+        Q_EMIT drawTab(this, int(i), tab.rect, isActive);
+        m_tabCanvas = {};
         painter.restore();
     }
 }
@@ -360,20 +390,19 @@ void PageControl::drawDefaultTab(QPainter &painter, const PageTab &tab, bool act
     const Skin::State state = active ? Skin::State::Active
         : hot                        ? Skin::State::Hot
                                      : Skin::State::Normal;
-    paintSection(painter, section, state, tab.rect);
-    SkinOption option;
-    initSkinOption(option, state);
-    painter.setPen(option.textColor);
+    const ::Style::SkinLook look;
+    look.paintSection(painter, section, state, tab.rect);
+    painter.setPen(look.textColor(this, section, state));
     painter.drawText(tab.rect, Qt::AlignCenter, tab.caption);
 }
 
-void PageControl::paintStyled(QPainter &painter, Skin::State) const
+void PageControl::paintStyledFrame(QPainter &painter) const
 {
     // Pages without tabs stack as plain widgets do; buttons stand apart from the page.
     if (m_style != Tabs || shownTabCount() == 0)
         return;
     QStyleOptionTabWidgetFrame option;
-    initStyleOption(option);
+    option.initFrom(this);
     option.rect = pageRect();
     option.shape = tabShape(m_tabPosition);
     option.tabBarRect = layout().tabStripRect();
@@ -389,7 +418,7 @@ void PageControl::drawStyledTab(QPainter &painter, const PageTab &tab, bool acti
 {
     if (m_style != Tabs) {
         QStyleOptionButton option;
-        initStyleOption(option);
+        option.initFrom(this);
         option.rect = tab.rect;
         option.text = tab.caption;
         option.state.setFlag(QStyle::State_MouseOver, hot);
@@ -403,7 +432,7 @@ void PageControl::drawStyledTab(QPainter &painter, const PageTab &tab, bool acti
     const QList<PageTab> shown = tabs();
     const qsizetype at = shown.indexOf(tab);
     QStyleOptionTab option;
-    initStyleOption(option);
+    option.initFrom(this);
     // The selected tab reaches over the page's frame line, joining the page as a tab widget's
     // does.
     const QMargins join = towardPage(m_tabPosition,
@@ -437,16 +466,23 @@ void PageControl::drawStyledTab(QPainter &painter, const PageTab &tab, bool acti
 
 void PageControl::paintEvent(QPaintEvent *event)
 {
-    SkinnedWidget::paintEvent(event);
-    // Without a skin paintContent() has drawn the tabs already: the style's shapes are not
-    // opaque, so drawing them a second time would darken their edges.
-    if (!isSkinned() || !tracksPointer()
+    QPainter painter(this);
+    painter.setFont(font());
+    if (!isSkinned()) {
+        // The style draws the control on every paint, as Qt's own widgets are drawn.
+        paintStyledFrame(painter);
+        drawTabs(painter, rect(), true, false);
+        return;
+    }
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    painter.drawImage(event->rect().topLeft(), picture(), event->rect());
+    painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    // The tabs the pointer lights are drawn again over the picture.
+    if (!tracksPointer()
         || !event->rect().intersects(layout().tabStripRect().marginsAdded(tabOverhang)))
         return;
-    QPainter painter(this);
     painter.setClipRegion(event->region());
-    painter.setFont(font());
-    drawTabs(painter, event->rect(), false);
+    drawTabs(painter, event->rect(), false, false);
 }
 
 void PageControl::setHotTab(int tab)
@@ -477,7 +513,7 @@ void PageControl::keyPressEvent(QKeyEvent *event)
     const int back = across ? Qt::Key_Left : Qt::Key_Up;
     const int on = across ? Qt::Key_Right : Qt::Key_Down;
     if (tabs().isEmpty() || (event->key() != back && event->key() != on)) {
-        SkinnedWidget::keyPressEvent(event);
+        QWidget::keyPressEvent(event);
         return;
     }
     stepPage(event->key() == on ? 1 : -1);
@@ -493,7 +529,7 @@ void PageControl::mouseMoveEvent(QMouseEvent *event)
 void PageControl::leaveEvent(QEvent *event)
 {
     setHotTab(-1);
-    SkinnedWidget::leaveEvent(event);
+    QWidget::leaveEvent(event);
 }
 
 bool PageControl::event(QEvent *event)
@@ -505,8 +541,14 @@ bool PageControl::event(QEvent *event)
         m_children.removeAll(static_cast<QChildEvent *>(event)->child());
     } else if (event->type() == QEvent::ChildPolished) {
         layoutPages();
+    } else if (event->type() == QEvent::StyleChange || event->type() == QEvent::FontChange
+        || event->type() == QEvent::PaletteChange) {
+        // Over a skin the picture covers the control whole, its section included: nothing under
+        // it needs painting.
+        setAttribute(Qt::WA_OpaquePaintEvent, isSkinned());
+        invalidatePicture();
     }
-    return SkinnedWidget::event(event);
+    return QWidget::event(event);
 }
 
 bool PageControl::eventFilter(QObject *watched, QEvent *event)
@@ -514,19 +556,26 @@ bool PageControl::eventFilter(QObject *watched, QEvent *event)
     // The pointer can reach a page straight from a tab; the move over the page is not ours.
     if (event->type() == QEvent::Enter && m_children.contains(watched))
         setHotTab(-1);
-    return SkinnedWidget::eventFilter(watched, event);
+    return QWidget::eventFilter(watched, event);
 }
 
 void PageControl::showEvent(QShowEvent *event)
 {
     layoutPages();
-    SkinnedWidget::showEvent(event);
+    QWidget::showEvent(event);
 }
 
 void PageControl::resizeEvent(QResizeEvent *event)
 {
-    SkinnedWidget::resizeEvent(event);
+    QWidget::resizeEvent(event);
     layoutPages();
+}
+
+// What lies behind the control moves with it.
+void PageControl::moveEvent(QMoveEvent *event)
+{
+    QWidget::moveEvent(event);
+    invalidatePicture();
 }
 
 } // namespace Controls

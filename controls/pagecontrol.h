@@ -1,7 +1,9 @@
 #pragma once
 
 #include "pagecontrollayout.h"
-#include "skinnedwidget.h"
+
+#include <QImage>
+#include <QWidget>
 
 class QShortcut;
 
@@ -26,9 +28,13 @@ struct PageTab
 /// tabs are drawn from the skin, or by the owner through drawTab() when ownerDraw is on. With hot
 /// tracking, and always in the button styles, the tab under the pointer is drawn hot. Ctrl+Tab and
 /// Ctrl+Shift+Tab, and the arrow keys while the tabs have the keyboard, step through the pages.
-class PageControl : public SkinnedWidget
+/// With a skin it keeps a picture of itself (what lies behind it, its section, its tabs), which
+/// owner-drawn tabs copy from.
+class PageControl : public QWidget
 {
     Q_OBJECT
+    Q_PROPERTY(QString skinSection READ skinSection WRITE setSkinSection)
+    Q_PROPERTY(int fontPixelSize READ fontPixelSize WRITE setFontPixelSize)
     Q_PROPERTY(
         QString activePage READ activePageName WRITE setActivePageName NOTIFY activePageChanged)
     Q_PROPERTY(int activePageIndex READ activePageIndex NOTIFY activePageChanged)
@@ -46,11 +52,26 @@ public:
     enum TabPosition { Top, Bottom, Left, Right };
     Q_ENUM(TabPosition)
 
+    /// Where and over what an owner's drawTab() draws.
+    struct TabCanvas
+    {
+        QPainter *painter = nullptr;
+        /// True when the painter paints the control's own picture; false when it paints over
+        /// the control on screen (a hot tab drawn again).
+        bool paintsPicture = false;
+        /// The control's own picture; while it is being drawn, the picture in the making.
+        const QImage *picture = nullptr;
+    };
+
     explicit PageControl(QWidget *parent = nullptr);
     ~PageControl() override;
     Q_DISABLE_COPY(PageControl)
 
     /// The pages in index order (the order they were added).
+    QString skinSection() const { return m_section; }
+    void setSkinSection(const QString &section);
+    int fontPixelSize() const;
+    void setFontPixelSize(int px);
     QList<TabSheet *> pages() const;
     int pageCount() const { return int(pages().size()); }
     /// The page shown, or nullptr for none.
@@ -89,13 +110,10 @@ public:
     /// Places the pages and shows the active one only.
     void layoutPages();
 
-    /// While drawTab() is emitted: the painter to draw the tab with.
-    QPainter *canvas() const { return m_canvas; }
-    /// While drawTab() is emitted: true when the canvas paints the control's cache picture, false
-    /// when it paints over the control on screen (a hot-tracking repaint).
-    bool canvasIsCachePicture() const { return m_canvasIsCache; }
-    /// The control's cache picture; while it is being drawn, the picture in the making.
-    const QImage &skinCachePicture() const;
+    /// While drawTab() is emitted: where the tab is drawn; an empty canvas otherwise.
+    const TabCanvas &tabCanvas() const { return m_tabCanvas; }
+    /// The colour of the tabs' captions.
+    QColor captionColor() const;
 
 public Q_SLOTS:
     /// Selects page `index` when it exists and its tab is a plain tab; else does nothing.
@@ -109,14 +127,11 @@ Q_SIGNALS:
     void drawTab(Controls::PageControl *control, int tabIndex, const QRect &rect, bool active);
 
 protected:
-    QRect sectionRect() const override;
-    bool hasContent() const override { return shownTabCount() > 0; }
-    void paintContent(QPainter &painter, Skin::State state) const override;
-    void paintStyled(QPainter &painter, Skin::State state) const override;
     bool event(QEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
+    void moveEvent(QMoveEvent *event) override;
     void showEvent(QShowEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
@@ -132,11 +147,16 @@ private:
     bool tracksPointer() const;
     // The first widget of `page` that Tab reaches; nullptr for none.
     static QWidget *firstFocusStop(QWidget *page);
+    bool isSkinned() const;
+    // The control's own picture, drawn again when what it shows changed.
+    const QImage &picture();
+    void invalidatePicture();
     // Draws the tabs in `area`: all of them for the whole look (inactive first, the active one
     // last so its overhang stays on top), or only the ones the pointer lights, over it on screen.
-    void drawTabs(QPainter &painter, const QRect &area, bool whole) const;
+    void drawTabs(QPainter &painter, const QRect &area, bool whole, bool intoPicture);
     void drawDefaultTab(QPainter &painter, const PageTab &tab, bool active, bool hot) const;
     void drawStyledTab(QPainter &painter, const PageTab &tab, bool active, bool hot) const;
+    void paintStyledFrame(QPainter &painter) const;
     // Where a tab's picture may reach: drawn tabs overhang their rectangle.
     static QRect tabReach(const QRect &rect);
 
@@ -150,9 +170,10 @@ private:
     int m_tabPadding = 6;
     bool m_hotTrack = false;
     int m_hotTab = -1;
-    mutable QPainter *m_canvas = nullptr;
-    mutable bool m_canvasIsCache = false;
-    mutable const QImage *m_rendering = nullptr;
+    QString m_section;
+    QImage m_picture;
+    bool m_pictureValid = false;
+    TabCanvas m_tabCanvas;
     QShortcut *m_nextPage = nullptr;
     QShortcut *m_previousPage = nullptr;
 };

@@ -70,12 +70,14 @@ bool SkinStyle::isFading(const QWidget *widget) const
     return m_animations->isFading(widget);
 }
 
+Skin::State SkinStyle::drawnState(const QWidget *widget) const
+{
+    return m_animations->drawnState(widget).value_or(Skin::State::Normal);
+}
+
 void SkinStyle::polish(QWidget *widget)
 {
     QProxyStyle::polish(widget);
-    // Controls that still draw themselves are left as they are.
-    if (widget->inherits("Controls::SkinnedWidget"))
-        return;
     if (qobject_cast<QAbstractButton *>(widget))
         widget->setAttribute(Qt::WA_Hover);
     // Sections with parts that are not opaque show their parent through them.
@@ -83,6 +85,8 @@ void SkinStyle::polish(QWidget *widget)
         widget->setAttribute(Qt::WA_StyledBackground);
     widget->removeEventFilter(this);
     widget->installEventFilter(this);
+    connect(widget, &QObject::destroyed, m_animations.get(), &StateAnimations::forgetObject,
+        Qt::UniqueConnection);
     polishPalette(widget);
 }
 
@@ -90,7 +94,7 @@ void SkinStyle::unpolish(QWidget *widget)
 {
     widget->removeEventFilter(this);
     // The skin's colours go with the skin: the widget takes its parent's palette again.
-    if (widget->testAttribute(Qt::WA_SetPalette) && !widget->inherits("Controls::SkinnedWidget"))
+    if (widget->testAttribute(Qt::WA_SetPalette))
         widget->setPalette(QPalette());
     m_animations->forget(widget);
     QProxyStyle::unpolish(widget);
@@ -98,8 +102,6 @@ void SkinStyle::unpolish(QWidget *widget)
 
 bool SkinStyle::eventFilter(QObject *watched, QEvent *event)
 {
-    if (event->type() == QEvent::Destroy)
-        m_animations->forget(static_cast<QWidget *>(watched));
     // A section named at run time restyles as a style sheet's property selector would.
     if (event->type() == QEvent::DynamicPropertyChange
         && static_cast<QDynamicPropertyChangeEvent *>(event)->propertyName() == "skinSection")

@@ -39,6 +39,9 @@ public:
 
     /// True while a part of `widget` fades from one state to another.
     bool isFading(const QWidget *widget) const;
+    /// The section state `widget` was last drawn in (or is fading to); at rest when the style has
+    /// drawn no state of it.
+    Skin::State drawnState(const QWidget *widget) const;
 
     void polish(QWidget *widget) override;
     void unpolish(QWidget *widget) override;

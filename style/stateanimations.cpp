@@ -53,6 +53,8 @@ void StateAnimations::draw(QPainter &painter, const QWidget *widget, quintptr pa
         render(painter, state);
         painter.restore();
     };
+    if (part == 0)
+        m_drawn.insert(widget, state);
     const Key key { widget, part };
     auto found = m_parts.find(key);
     if (found == m_parts.end()) {
@@ -104,8 +106,15 @@ bool StateAnimations::isFading(const QWidget *widget) const
     return false;
 }
 
+std::optional<Skin::State> StateAnimations::drawnState(const QWidget *widget) const
+{
+    const auto found = m_drawn.constFind(widget);
+    return found == m_drawn.constEnd() ? std::nullopt : std::optional(*found);
+}
+
 void StateAnimations::forget(const QWidget *widget)
 {
+    m_drawn.remove(widget);
     for (auto it = m_parts.begin(); it != m_parts.end();) {
         if (it.key().widget == widget) {
             stop(*it);
@@ -114,6 +123,12 @@ void StateAnimations::forget(const QWidget *widget)
             ++it;
         }
     }
+}
+
+void StateAnimations::forgetObject(QObject *object)
+{
+    // Only the address is compared: the widget is half destroyed.
+    forget(static_cast<const QWidget *>(object));
 }
 
 void StateAnimations::stop(Part &part)

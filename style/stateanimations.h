@@ -7,6 +7,7 @@
 #include <QObject>
 
 #include <functional>
+#include <optional>
 
 class QPainter;
 class QWidget;
@@ -33,8 +34,13 @@ public:
         Skin::State state, int steps, const std::function<void(QPainter &, Skin::State)> &render);
     /// True while some part of `widget` fades.
     bool isFading(const QWidget *widget) const;
+    /// The state `widget`'s whole (part 0) was last drawn in, or is fading to; nothing when it
+    /// has not been drawn.
+    std::optional<Skin::State> drawnState(const QWidget *widget) const;
     /// Forgets `widget`: it is gone or no longer drawn by the style.
     void forget(const QWidget *widget);
+    /// Forgets a widget that is being destroyed.
+    void forgetObject(QObject *object);
 
 private:
     struct Part
@@ -60,6 +66,7 @@ private:
     void stop(Part &part);
 
     QHash<Key, Part> m_parts;
+    QHash<const QWidget *, Skin::State> m_drawn;
     int m_fading = 0;
 };
 

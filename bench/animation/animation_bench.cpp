@@ -8,7 +8,6 @@
 #include "bench/kit/report.h"
 
 #include "controls/framebar.h"
-#include "controls/skinnedwidget.h"
 #include "skin/skindata.h"
 #include "style/skinlook.h"
 #include "style/skinmanager.h"
@@ -97,11 +96,8 @@ bool accordionGlides(BenchWindow &window, int runs)
     return true;
 }
 
-// The fade of a control drawn by the style, or of one that still draws itself.
 bool isFading(const QWidget *control)
 {
-    if (const auto *skinned = qobject_cast<const Controls::SkinnedWidget *>(control))
-        return skinned->isFading();
     const auto *style = qobject_cast<const Style::SkinStyle *>(control->style());
     return style && style->isFading(control);
 }

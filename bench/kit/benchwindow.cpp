@@ -6,8 +6,8 @@
 
 #include "controls/animation.h"
 #include "controls/framebar.h"
-#include "controls/skinnedwidget.h"
 #include "controls/speedbutton.h"
+#include "style/skinstyle.h"
 
 #include <QTest>
 #include <QWindow>
@@ -76,9 +76,11 @@ bool BenchWindow::settle()
     const auto quiet = [form] {
         if (Controls::coverOf(form->ui.sPageControl1) || form->ui.sFrameBar1->isAnimating())
             return false;
-        const auto controls = form->findChildren<Controls::SkinnedWidget *>();
-        return std::none_of(controls.begin(), controls.end(),
-            [](const Controls::SkinnedWidget *control) { return control->isFading(); });
+        const auto *style = qobject_cast<const Style::SkinStyle *>(form->style());
+        const auto controls = form->findChildren<QWidget *>();
+        return !style
+            || std::none_of(controls.begin(), controls.end(),
+                [style](const QWidget *control) { return style->isFading(control); });
     };
     const bool settled = BenchApplication::runUntil(quiet, 2000);
     // The repaint of the last step is still waiting.

@@ -4,8 +4,8 @@
 
 #include "controls/form.h"
 #include "controls/formclient.h"
-#include "controls/skinnedwidget.h"
 #include "controls/windowskinprovider.h"
+#include "style/skinstyle.h"
 
 #include <QApplication>
 #include <QJsonArray>
@@ -51,9 +51,8 @@ QString textOf(const QObject *object)
 QJsonObject fontOf(const QWidget *widget)
 {
     const QFontInfo info(widget->font());
-    const auto *skinned = qobject_cast<const Controls::SkinnedWidget *>(widget);
-    const QColor color
-        = skinned ? skinned->fontColor() : widget->palette().color(QPalette::WindowText);
+    // The colour the text is drawn in: the skin style puts it in the palette.
+    const QColor color = widget->palette().color(QPalette::Active, widget->foregroundRole());
     return {
         // The layout's face, which fontconfig may draw with a metric-compatible substitute.
         { QStringLiteral("family"), widget->font().family() },
@@ -88,8 +87,11 @@ QJsonObject entryOf(const QObject *object, const QWidget *window)
     entry.insert(QStringLiteral("visible"), widget && widget->isVisible());
     entry.insert(QStringLiteral("enabled"), !widget || widget->isEnabled());
     entry.insert(QStringLiteral("font"), widget ? QJsonValue(fontOf(widget)) : QJsonValue());
-    if (const auto *skinned = qobject_cast<const Controls::SkinnedWidget *>(object))
-        entry.insert(QStringLiteral("skinState"), int(skinned->skinState()));
+    // The state the skin style draws a control's section in.
+    if (const auto *style
+        = widget ? qobject_cast<const Style::SkinStyle *>(widget->style()) : nullptr;
+        style && object->property("skinSection").isValid())
+        entry.insert(QStringLiteral("skinState"), int(style->drawnState(widget)));
     addKindKeys(object, entry);
     return entry;
 }

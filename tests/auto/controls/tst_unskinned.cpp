@@ -22,7 +22,7 @@ using namespace Style;
 // told) and what that click must have done.
 struct UnskinnedCase
 {
-    SkinnedWidget *control = nullptr;
+    QWidget *control = nullptr;
     std::function<QList<QRect>()> drawn;
     std::function<bool()> acted;
     std::optional<QPoint> click;
@@ -90,7 +90,6 @@ void tst_Unskinned::controlsDrawWhereTheyAreHit()
     const UnskinnedCase c = build(kind, &window);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
-    QVERIFY(!c.control->isSkinned());
     const QList<QRect> drawn = c.drawn();
     // What the window shows where the control is.
     const QImage picture = window.grab(c.control->geometry()).toImage();
