@@ -244,6 +244,19 @@ void tst_StylePlugin::plainProgramWearsTheSkin()
         "the combo box");
     QVERIFY2(fault.isEmpty(), qPrintable(fault));
 
+    // The scroll bar's ends are the skin's arrows, square as the bar is thick.
+    const QRect bar = run->rects.value("scrollBar");
+    QVERIFY(!bar.isEmpty());
+    const QRect left(bar.topLeft(), QSize(bar.height(), bar.height()));
+    const QRect right(bar.right() + 1 - bar.height(), bar.top(), bar.height(), bar.height());
+    paint("SCROLLBTNLEFT", left);
+    paint("SCROLLBTNRIGHT", right);
+    for (const QRect &arrowEnd : { left, right }) {
+        fault = describe(firstDifference(shot, expected, arrowEnd, {}), shot, expected,
+            "the scroll bar's arrow");
+        QVERIFY2(fault.isEmpty(), qPrintable(fault));
+    }
+
     const QRect check = run->rects.value("checkBox");
     QVERIFY(!check.isEmpty());
     const QImage checked = sections.globalPicture("BOXCHECKED", 0);

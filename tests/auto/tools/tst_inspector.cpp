@@ -98,6 +98,13 @@ void tst_Inspector::keys_data()
     QTest::newRow("Ctrl+A, then typing replaces the text")
         << QStringList { u"key:sEdit2:Ctrl+A"_s, u"type:sEdit2:XYZ"_s } << u"sEdit2"_s
         << u"sEdit2"_s << u"text"_s << QJsonValue(u"XYZ"_s);
+    QTest::newRow("Up raises the spin edit by one")
+        << QStringList { u"key:sSpinEdit2:Up"_s } << u"sSpinEdit2"_s << u"sSpinEdit2"_s
+        << u"value"_s << QJsonValue(1);
+    // The dashboard's two radio buttons: the arrow keys move the check between them.
+    QTest::newRow("an arrow key moves the radio check")
+        << QStringList { u"click:sSpeedButton3"_s, u"wait:300"_s, u"key:sRadioButton1:Right"_s }
+        << u"sRadioButton2"_s << u"sRadioButton2"_s << u"checked"_s << QJsonValue(true);
     QTest::newRow("End, then keys append")
         << QStringList { u"key:sEdit2:End"_s, u"key:sEdit2:Shift+Q, Q"_s } << u"sEdit2"_s
         << u"sEdit2"_s << u"text"_s << QJsonValue(u"sEdit2Qq"_s);
