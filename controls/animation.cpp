@@ -1,6 +1,7 @@
 #include "animation.h"
 
 #include "animationcover.h"
+#include "picturebehind.h"
 
 #include <QWidget>
 
@@ -19,6 +20,16 @@ AnimationCover *coverOf(const QWidget *control)
     return nullptr;
 }
 
+QImage pictureOnScreen(QWidget *control)
+{
+    // Controls draw over their parents' pixels, so the control's own grab would miss them.
+    QImage picture = pictureBehind(control);
+    if (picture.isNull())
+        return control->grab().toImage();
+    control->render(&picture, QPoint(), QRegion(), QWidget::DrawChildren);
+    return picture;
+}
+
 void prepareForAnimation(QWidget *control, int)
 {
     if (!control || !control->parentWidget())
@@ -27,7 +38,7 @@ void prepareForAnimation(QWidget *control, int)
         cover->freeze();
         return;
     }
-    new AnimationCover(control, control->grab().toImage());
+    new AnimationCover(control, pictureOnScreen(control));
 }
 
 void animShowControl(QWidget *control, int durationMs, int maxOpacity, int)
@@ -38,7 +49,7 @@ void animShowControl(QWidget *control, int durationMs, int maxOpacity, int)
     AnimationCover *cover = coverOf(control);
     if (!cover)
         return;
-    cover->fadeTo(control->grab().toImage(), durationMs, maxOpacity);
+    cover->fadeTo(pictureOnScreen(control), durationMs, maxOpacity);
 }
 
 } // namespace Controls

@@ -1,5 +1,6 @@
 #pragma once
 
+class QImage;
 class QWidget;
 
 namespace Controls {
@@ -15,6 +16,9 @@ void prepareForAnimation(QWidget *control, int mode = 0);
 /// `maxOpacity` (255: fully opaque), then uncovers it. `kind` 0 is a fade, the only kind.
 /// Without a frozen picture the control is simply shown.
 void animShowControl(QWidget *control, int durationMs, int maxOpacity = 255, int kind = 0);
+
+/// What the screen shows where `control` is: what lies behind it with the control over it.
+QImage pictureOnScreen(QWidget *control);
 
 /// The cover over `control`, or nullptr.
 AnimationCover *coverOf(const QWidget *control);

@@ -48,6 +48,21 @@ void PageControl::setFontPixelSize(int px)
     Controls::setFontPixelSize(this, px);
 }
 
+bool PageControl::keepsPicture() const
+{
+    return m_ownerDraw && isSkinned();
+}
+
+void PageControl::updatePictureKeeping()
+{
+    // The picture covers the control whole, its section included: nothing under it needs
+    // painting. Without one the control is drawn over its parents' pixels.
+    setAttribute(Qt::WA_OpaquePaintEvent, keepsPicture());
+    if (!keepsPicture())
+        m_picture = {};
+    invalidatePicture();
+}
+
 bool PageControl::isSkinned() const
 {
     return ::Style::SkinLook().isActive();
@@ -152,7 +167,7 @@ void PageControl::setOwnerDraw(bool on)
     if (on == m_ownerDraw)
         return;
     m_ownerDraw = on;
-    invalidatePicture();
+    updatePictureKeeping();
 }
 
 void PageControl::setTabHeight(int px)
@@ -322,10 +337,7 @@ bool PageControl::event(QEvent *event)
         layoutPages();
     } else if (event->type() == QEvent::StyleChange || event->type() == QEvent::FontChange
         || event->type() == QEvent::PaletteChange) {
-        // Over a skin the picture covers the control whole, its section included: nothing under
-        // it needs painting.
-        setAttribute(Qt::WA_OpaquePaintEvent, isSkinned());
-        invalidatePicture();
+        updatePictureKeeping();
     }
     return QWidget::event(event);
 }

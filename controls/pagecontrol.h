@@ -28,8 +28,8 @@ struct PageTab
 /// tabs are drawn from the skin, or by the owner through drawTab() when ownerDraw is on. With hot
 /// tracking, and always in the button styles, the tab under the pointer is drawn hot. Ctrl+Tab and
 /// Ctrl+Shift+Tab, and the arrow keys while the tabs have the keyboard, step through the pages.
-/// With a skin it keeps a picture of itself (what lies behind it, its section, its tabs), which
-/// owner-drawn tabs copy from.
+/// With a skin and owner-drawn tabs it keeps a picture of itself (what lies behind it, its
+/// section, its tabs), which the owner's tabs copy from.
 class PageControl : public QWidget
 {
     Q_OBJECT
@@ -148,6 +148,9 @@ private:
     // The first widget of `page` that Tab reaches; nullptr for none.
     static QWidget *firstFocusStop(QWidget *page);
     bool isSkinned() const;
+    // Owner-drawn tabs copy from the control's picture; other page controls keep none.
+    bool keepsPicture() const;
+    void updatePictureKeeping();
     // The control's own picture, drawn again when what it shows changed.
     const QImage &picture();
     void invalidatePicture();

@@ -218,6 +218,12 @@ void PageControl::paintEvent(QPaintEvent *event)
         drawTabs(painter, rect(), true, false);
         return;
     }
+    if (!keepsPicture()) {
+        // Drawn over what its parents painted, as every control is.
+        ::Style::SkinLook().paintSection(painter, m_section, Skin::State::Normal, pageRect());
+        drawTabs(painter, rect(), true, false);
+        return;
+    }
     painter.setCompositionMode(QPainter::CompositionMode_Source);
     painter.drawImage(event->rect().topLeft(), picture(), event->rect());
     painter.setCompositionMode(QPainter::CompositionMode_SourceOver);

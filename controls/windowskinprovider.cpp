@@ -252,6 +252,9 @@ void WindowSkinProvider::renderPicture() const
     p.setPen(m_captionColor);
     p.drawText(layout.captionRect().adjusted(4, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter,
         m_form->windowTitle());
+    p.end();
+    // Opaque throughout: kept without alpha, it is copied where it is drawn.
+    m_picture.convertTo(QImage::Format_RGB32);
 }
 
 bool WindowSkinProvider::eventFilter(QObject *watched, QEvent *event)
@@ -293,7 +296,10 @@ bool WindowSkinProvider::eventFilter(QObject *watched, QEvent *event)
 void WindowSkinProvider::paintForm(QPaintEvent *event)
 {
     QPainter p(m_form);
+    // The picture is opaque: a copy, not a blend.
+    p.setCompositionMode(QPainter::CompositionMode_Source);
     p.drawImage(event->rect().topLeft(), windowPicture(), event->rect());
+    p.setCompositionMode(QPainter::CompositionMode_SourceOver);
     const TitleBarLayout layout = titleBarLayout();
     // Leftmost last: neighbours overlap by BISPACE and the hovered one's glow sits on top.
     for (const auto button :

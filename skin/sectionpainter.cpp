@@ -11,7 +11,18 @@ namespace Skin {
 
 namespace {
 
-constexpr qint64 maxCachedLayerBytes = 512 * 1024;
+bool isOpaque(const QImage &image)
+{
+    for (int y = 0; y < image.height(); ++y) {
+        const auto *line = reinterpret_cast<const QRgb *>(image.constScanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            if (qAlpha(line[x]) != 255)
+                return false;
+        }
+    }
+    return true;
+}
+
 // The cache key holds 16 bits of each side.
 constexpr int maxCachedLayerSide = 0xFFFF;
 
@@ -185,6 +196,7 @@ struct SectionPainter::Private
     explicit Private(const SkinData &skinData, qint64 cacheBytes)
         : skin(skinData)
         , layers(int(std::clamp<qint64>(cacheBytes / 1024, 1, INT_MAX)))
+        , maxLayerBytes(cacheBytes / 4)
     { }
 
     int pictureIndex(const SkinSection &section, int state) const
@@ -298,6 +310,9 @@ struct SectionPainter::Private
 
     const SkinData &skin;
     QCache<quint64, Layer> layers;
+    // Controls paint their sections' layers on every paint, so even a panel's is kept; only a
+    // layer as large as a window, which its provider keeps itself, is not.
+    qint64 maxLayerBytes;
     QHash<quint64, QImage> pictures;
     QHash<quint64, QImage> corners;
     QHash<std::pair<QByteArray, int>, QImage> globalPictures;
@@ -401,10 +416,11 @@ QImage SectionPainter::layer(int index, int state, QSize size, bool filling)
     else if (const QString problem = d->pictureFailure(section); !problem.isEmpty())
         failure = failure.isEmpty() ? problem : failure + QStringLiteral("; ") + problem;
     painter.end();
+    // An opaque layer is copied where it is drawn rather than blended.
+    if (!result.hasAlphaChannel() || isOpaque(result))
+        result = std::move(result).convertToFormat(QImage::Format_RGB32);
 
-    // Large layers (a window, a page) are drawn once into their control's own cache picture;
-    // keeping them here as well would only double their memory.
-    if (cacheable && result.sizeInBytes() <= maxCachedLayerBytes) {
+    if (cacheable && result.sizeInBytes() <= d->maxLayerBytes) {
         const qint64 kilobytes = std::max<qint64>(1, result.sizeInBytes() / 1024);
         d->layers.insert(key, new Private::Layer { result, failure }, int(kilobytes));
     }

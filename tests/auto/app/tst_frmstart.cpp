@@ -215,7 +215,7 @@ void tst_FrmStart::screenButtons()
 void tst_FrmStart::freezeThenSelectThenFade()
 {
     auto *host = m_form->ui.sPageControl1;
-    const QImage before = host->grab().toImage();
+    const QImage before = Controls::pictureOnScreen(host);
     click("sSpeedButton1");
     // Frozen: the cover shows the old picture while the page is already gone beneath it.
     Controls::AnimationCover *cover = Controls::coverOf(host);
@@ -248,7 +248,7 @@ void tst_FrmStart::clickDuringAFade()
     // Not frozen: the window shows what the host paints now.
     const QRect onWindow(host->mapTo(m_form.get(), QPoint()), host->size());
     QCOMPARE(m_form->grab(onWindow).toImage().convertToFormat(QImage::Format_RGB32),
-        host->grab().toImage().convertToFormat(QImage::Format_RGB32));
+        Controls::pictureOnScreen(host).convertToFormat(QImage::Format_RGB32));
 }
 
 void tst_FrmStart::buttonsThatDoNothing_data()
