@@ -3,7 +3,7 @@
 #include "currencyedit.h"
 #include "monthcalendar.h"
 #include "pagecontrol.h"
-#include "tabsheet.h"
+#include "pagetabbar.h"
 #include "titleitem.h"
 
 #include <QAccessibleWidget>
@@ -104,13 +104,14 @@ public:
     }
 };
 
-class AccessiblePageControl;
+class AccessiblePageTabs;
 
-// One tab of a page control: no widget of its own, so it is an interface of its own.
+// One tab of a page control: no widget of its own, so it is an interface of its own. Qt's own
+// tabs tell which is current only as focused; a screen reader reads the selected one.
 class AccessibleTab : public QAccessibleInterface, public QAccessibleActionInterface
 {
 public:
-    AccessibleTab(AccessiblePageControl *list, int tab)
+    AccessibleTab(AccessiblePageTabs *list, int tab)
         : m_list(list)
         , m_tab(tab)
     { }
@@ -143,24 +144,25 @@ public:
 private:
     PageTab tabInfo() const;
 
-    AccessiblePageControl *m_list;
+    AccessiblePageTabs *m_list;
     int m_tab;
 };
 
-class AccessiblePageControl : public QAccessibleWidget
+class AccessiblePageTabs : public QAccessibleWidget
 {
 public:
-    explicit AccessiblePageControl(PageControl *control)
-        : QAccessibleWidget(control, QAccessible::PageTabList)
+    explicit AccessiblePageTabs(PageTabBar *bar)
+        : QAccessibleWidget(bar, QAccessible::PageTabList)
     { }
 
-    ~AccessiblePageControl() override
+    ~AccessiblePageTabs() override
     {
         for (const QAccessible::Id id : std::as_const(m_tabIds))
             QAccessible::deleteAccessibleInterface(id);
     }
 
-    PageControl *control() const { return static_cast<PageControl *>(widget()); }
+    PageControl *control() const { return static_cast<PageControl *>(widget()->parentWidget()); }
+    QWidget *bar() const { return widget(); }
 
     // The tabs come first, then the shown page and whatever else the control holds.
     int childCount() const override
@@ -175,8 +177,8 @@ public:
         if (index >= tabs)
             return QAccessibleWidget::child(index - tabs);
         while (m_tabIds.size() <= index) {
-            auto *tab = new AccessibleTab(
-                const_cast<AccessiblePageControl *>(this), int(m_tabIds.size()));
+            auto *tab
+                = new AccessibleTab(const_cast<AccessiblePageTabs *>(this), int(m_tabIds.size()));
             m_tabIds.append(QAccessible::registerAccessibleInterface(tab));
         }
         return QAccessible::accessibleInterface(m_tabIds.at(index));
@@ -216,11 +218,12 @@ QAccessible::State AccessibleTab::state() const
 {
     QAccessible::State state;
     const PageControl *control = m_list->control();
+    const QWidget *bar = m_list->bar();
     state.selectable = true;
     state.selected = tabInfo().pageIndex == control->activePageIndex();
-    state.focusable = control->focusPolicy() != Qt::NoFocus;
-    state.focused = state.selected && control->hasFocus();
-    state.invisible = !control->isVisible();
+    state.focusable = bar->focusPolicy() != Qt::NoFocus;
+    state.focused = state.selected && bar->hasFocus();
+    state.invisible = !bar->isVisible();
     return state;
 }
 
@@ -236,8 +239,8 @@ QAccessibleInterface *skinnedFactory(const QString &, QObject *object)
         return new AccessibleTitleItem(item);
     if (auto *edit = qobject_cast<CurrencyEdit *>(object))
         return new AccessibleCurrencyEdit(edit);
-    if (auto *control = qobject_cast<PageControl *>(object))
-        return new AccessiblePageControl(control);
+    if (auto *bar = qobject_cast<PageTabBar *>(object))
+        return new AccessiblePageTabs(bar);
     if (auto *calendar = qobject_cast<MonthCalendar *>(object))
         return new AccessibleMonthCalendar(calendar);
     return nullptr;

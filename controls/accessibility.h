@@ -2,9 +2,8 @@
 
 namespace Controls {
 
-/// Makes the skinned controls known to assistive technology (what each is, its name and state,
-/// what it can do, and a page control's tabs as a tab list). Installed once; the first skinned
-/// control does it.
+/// Makes the controls Qt cannot describe known to assistive technology (what each is, its name,
+/// state and value, and what it can do). Installed once; the first such control does it.
 void installAccessibility();
 
 } // namespace Controls

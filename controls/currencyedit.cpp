@@ -1,5 +1,6 @@
 #include "currencyedit.h"
 
+#include "accessibility.h"
 #include "calculatorpopup.h"
 
 #include <QKeyEvent>
@@ -13,6 +14,7 @@ namespace Controls {
 CurrencyEdit::CurrencyEdit(QWidget *parent)
     : ComboEdit(parent)
 {
+    installAccessibility();
     setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     // Typing is limited to what could become a number; the number is checked when taken.
     setValidator(new QRegularExpressionValidator(

@@ -1,5 +1,6 @@
 #include "monthcalendar.h"
 
+#include "accessibility.h"
 #include "layoutsettings.h"
 #include "monthstep.h"
 
@@ -30,6 +31,7 @@ MonthCalendar::MonthCalendar(QWidget *parent)
     , m_date(QDate::currentDate())
     , m_firstDayOfWeek(QLocale().firstDayOfWeek())
 {
+    installAccessibility();
     setFocusPolicy(Qt::StrongFocus);
 }
 

@@ -1,36 +1,40 @@
 #include "pagecontrol.h"
 
-#include "accessibility.h"
 #include "layoutsettings.h"
+#include "pagetabbar.h"
 #include "tabsheet.h"
 
 #include "style/skinlook.h"
 
 #include <QApplication>
-#include <QChildEvent>
 #include <QKeyEvent>
-#include <QMouseEvent>
-#include <QShortcut>
+#include <QStackedWidget>
 
 #include <algorithm>
 
 namespace Controls {
 
 PageControl::PageControl(QWidget *parent)
-    : QWidget(parent)
+    : QTabWidget(parent)
+    , m_bar(new PageTabBar(this))
 {
-    installAccessibility();
-    setMouseTracking(true);
-    m_nextPage = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Tab), this, [this] { stepPage(1); });
-    m_previousPage = new QShortcut(
-        QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab), this, [this] { stepPage(-1); });
-    for (QShortcut *shortcut : { m_nextPage, m_previousPage }) {
-        shortcut->setContext(Qt::WidgetWithChildrenShortcut);
-        shortcut->setEnabled(false);
-    }
+    setTabBar(m_bar);
+    m_bar->keepTabsAsLaidOut();
+    connect(this, &QTabWidget::currentChanged, this, &PageControl::currentPageChanged);
+    connect(m_bar, &PageTabBar::hotTabChanged, this, [this](int previous, int current) {
+        if (!keepsPicture())
+            return;
+        updateTab(previous);
+        updateTab(current);
+    });
 }
 
-PageControl::~PageControl() = default;
+// The tab widget's base reports its pages' removal while they are deleted after this part of
+// it is gone.
+PageControl::~PageControl()
+{
+    disconnect(this, &QTabWidget::currentChanged, this, nullptr);
+}
 
 void PageControl::setSkinSection(const QString &section)
 {
@@ -48,9 +52,24 @@ void PageControl::setFontPixelSize(int px)
     Controls::setFontPixelSize(this, px);
 }
 
+QWidget *PageControl::pageStack() const
+{
+    return findChild<QStackedWidget *>(QString(), Qt::FindDirectChildrenOnly);
+}
+
+bool PageControl::isSkinned() const
+{
+    return ::Style::SkinLook().isActive();
+}
+
 bool PageControl::keepsPicture() const
 {
     return m_ownerDraw && isSkinned();
+}
+
+bool PageControl::paintsTabsInPicture() const
+{
+    return keepsPicture();
 }
 
 void PageControl::updatePictureKeeping()
@@ -61,11 +80,7 @@ void PageControl::updatePictureKeeping()
     if (!keepsPicture())
         m_picture = {};
     invalidatePicture();
-}
-
-bool PageControl::isSkinned() const
-{
-    return ::Style::SkinLook().isActive();
+    m_bar->update();
 }
 
 QColor PageControl::captionColor() const
@@ -79,11 +94,34 @@ void PageControl::invalidatePicture()
     update();
 }
 
+void PageControl::adoptPage(TabSheet *page)
+{
+    // The tab widget shows the first page it is given.
+    choose([&] { addTab(page, page->caption()); });
+    // A page is named after it is made; the one the layout names is shown once it has its name.
+    connect(page, &QObject::objectNameChanged, this, [this, page](const QString &name) {
+        if (!m_wantedPage.isEmpty() && name == m_wantedPage)
+            setActivePage(page);
+    });
+}
+
+void PageControl::pageTabChanged(TabSheet *page)
+{
+    const int index = indexOf(page);
+    if (index < 0)
+        return;
+    setTabText(index, page->caption());
+    // A page without its tab stays selectable by the program; the bar goes when no tab shows.
+    if (shownTabCount() > 0)
+        choose([&] { m_bar->setTabVisible(index, page->isTabVisible()); });
+    placeParts();
+}
+
 QList<TabSheet *> PageControl::pages() const
 {
     QList<TabSheet *> result;
-    for (QObject *child : m_children) {
-        if (auto *page = qobject_cast<TabSheet *>(child))
+    for (int i = 0; i < count(); ++i) {
+        if (auto *page = qobject_cast<TabSheet *>(widget(i)))
             result.append(page);
     }
     return result;
@@ -91,34 +129,80 @@ QList<TabSheet *> PageControl::pages() const
 
 TabSheet *PageControl::activePage() const
 {
-    if (m_activeName.isEmpty())
-        return nullptr;
-    for (TabSheet *page : pages()) {
-        if (page->objectName() == m_activeName)
-            return page;
-    }
-    return nullptr;
+    return m_showsNoPage ? nullptr : qobject_cast<TabSheet *>(currentWidget());
 }
 
 int PageControl::activePageIndex() const
 {
-    return int(pages().indexOf(activePage()));
+    return activePage() ? currentIndex() : -1;
+}
+
+QString PageControl::activePageName() const
+{
+    const TabSheet *page = activePage();
+    return page ? page->objectName() : QString();
 }
 
 void PageControl::setActivePage(TabSheet *page)
 {
-    if (page && !pages().contains(page))
+    if (page && indexOf(page) < 0)
         return;
-    setActivePageName(page ? page->objectName() : QString());
+    m_wantedPage.clear();
+    choose([&] {
+        if (page)
+            setCurrentWidget(page);
+        setShowsNoPage(!page);
+    });
 }
 
 void PageControl::setActivePageName(const QString &name)
 {
-    if (name == m_activeName)
+    if (name.isEmpty()) {
+        setActivePage(nullptr);
         return;
-    m_activeName = name;
-    layoutPages();
+    }
+    const QList<TabSheet *> all = pages();
+    const auto named = std::find_if(
+        all.cbegin(), all.cend(), [&](const TabSheet *page) { return page->objectName() == name; });
+    if (named != all.cend())
+        setActivePage(*named);
+    else
+        m_wantedPage = name;
+}
+
+void PageControl::setShowsNoPage(bool none)
+{
+    if (none == m_showsNoPage)
+        return;
+    QWidget *stack = pageStack();
+    // Hiding the page that holds the keyboard would pass it on as a Tab press does; with no
+    // page shown nothing of the pages keeps it.
+    if (QWidget *focus = QApplication::focusWidget(); none && focus && stack->isAncestorOf(focus))
+        focus->clearFocus();
+    m_showsNoPage = none;
+    stack->setVisible(!none);
+    invalidatePicture();
+}
+
+void PageControl::currentPageChanged()
+{
+    invalidatePicture();
+    if (m_choosing)
+        return;
+    // Nothing but the user's click or key changes the page without the program choosing.
+    setShowsNoPage(false);
     Q_EMIT activePageChanged();
+    Q_EMIT changed();
+}
+
+void PageControl::choose(const std::function<void()> &change)
+{
+    const TabSheet *before = activePage();
+    m_choosing = true;
+    change();
+    m_choosing = false;
+    if (activePage() != before)
+        Q_EMIT activePageChanged();
 }
 
 void PageControl::selectPage(int index)
@@ -129,37 +213,12 @@ void PageControl::selectPage(int index)
     setActivePage(all.at(index));
 }
 
-void PageControl::userSelects(int pageIndex)
+void PageControl::setTabStyle(TabStyle style)
 {
-    const int before = activePageIndex();
-    selectPage(pageIndex);
-    if (activePageIndex() != before)
-        Q_EMIT changed();
-}
-
-void PageControl::stepPage(int step)
-{
-    const QList<PageTab> shown = tabs();
-    const auto at = std::find_if(shown.cbegin(), shown.cend(),
-        [this](const PageTab &tab) { return tab.pageIndex == activePageIndex(); });
-    const qsizetype from = at == shown.cend() ? 0 : at - shown.cbegin();
-    userSelects(shown.at((from + step + shown.size()) % shown.size()).pageIndex);
-}
-
-void PageControl::setStyle(Style style)
-{
-    if (style == m_style)
+    if (style == m_tabStyle)
         return;
-    m_style = style;
-    layoutPages();
-}
-
-void PageControl::setTabPosition(TabPosition position)
-{
-    if (position == m_tabPosition)
-        return;
-    m_tabPosition = position;
-    layoutPages();
+    m_tabStyle = style;
+    placeParts();
 }
 
 void PageControl::setOwnerDraw(bool on)
@@ -175,7 +234,7 @@ void PageControl::setTabHeight(int px)
     if (px == m_tabHeight)
         return;
     m_tabHeight = px;
-    layoutPages();
+    placeParts();
 }
 
 void PageControl::setTabPadding(int px)
@@ -183,26 +242,13 @@ void PageControl::setTabPadding(int px)
     if (px == m_tabPadding)
         return;
     m_tabPadding = px;
-    layoutPages();
+    placeParts();
 }
 
 void PageControl::setHotTrack(bool on)
 {
     m_hotTrack = on;
-    if (!on)
-        setHotTab(-1);
-}
-
-PageControlLayout PageControl::layout() const
-{
-    const QFontMetrics metrics(font());
-    QList<int> widths;
-    for (const TabSheet *page : pages()) {
-        if (page->isTabVisible())
-            widths.append(metrics.horizontalAdvance(page->caption()) + 2 * m_tabPadding);
-    }
-    return PageControlLayout(rect(), PageControlLayout::Edge(m_tabPosition), m_tabHeight, widths,
-        m_style == Tabs ? PageControlLayout::Tabs : PageControlLayout::Buttons);
+    m_bar->update();
 }
 
 int PageControl::shownTabCount() const
@@ -212,13 +258,44 @@ int PageControl::shownTabCount() const
         all.cbegin(), all.cend(), [](const TabSheet *page) { return page->isTabVisible(); }));
 }
 
-// The pages' place depends on whether tabs are shown, not on how wide their captions are; not
+namespace {
+
+PageControlLayout::Edge edgeOf(QTabWidget::TabPosition position)
+{
+    switch (position) {
+    case QTabWidget::North:
+        return PageControlLayout::Top;
+    case QTabWidget::South:
+        return PageControlLayout::Bottom;
+    case QTabWidget::West:
+        return PageControlLayout::Left;
+    case QTabWidget::East:
+        return PageControlLayout::Right;
+    }
+    return PageControlLayout::Top;
+}
+
+} // namespace
+
+PageControlLayout PageControl::layout() const
+{
+    QList<int> lengths;
+    const QList<TabSheet *> all = pages();
+    for (int i = 0; i < all.size(); ++i) {
+        if (all.at(i)->isTabVisible())
+            lengths.append(m_bar->tabLength(i));
+    }
+    return PageControlLayout(rect(), edgeOf(tabPosition()), m_tabHeight, lengths,
+        m_tabStyle == Tabs ? PageControlLayout::Tabs : PageControlLayout::Buttons);
+}
+
+// The pages' place depends on whether tabs are shown, not on how long their captions are; not
 // measuring them keeps fonts unloaded while a window is being built.
 QRect PageControl::pageRect() const
 {
-    return PageControlLayout(rect(), PageControlLayout::Edge(m_tabPosition), m_tabHeight,
+    return PageControlLayout(rect(), edgeOf(tabPosition()), m_tabHeight,
         QList<int>(shownTabCount(), 0),
-        m_style == Tabs ? PageControlLayout::Tabs : PageControlLayout::Buttons)
+        m_tabStyle == Tabs ? PageControlLayout::Tabs : PageControlLayout::Buttons)
         .pageRect();
 }
 
@@ -234,138 +311,87 @@ QList<PageTab> PageControl::tabs() const
     return result;
 }
 
-bool PageControl::tracksPointer() const
+void PageControl::placeParts()
 {
-    return m_hotTrack || m_style != Tabs;
-}
-
-void PageControl::layoutPages()
-{
-    const QRect area = pageRect();
-    TabSheet *active = activePage();
-    // Hiding the page that holds the keyboard would pass it on as a Tab press does, lighting
-    // keyboard cues on the page shown; it goes to that page's first stop as a click would.
-    QWidget *focus = QApplication::focusWidget();
-    const QList<TabSheet *> all = pages();
-    const bool focusHidden = focus && std::any_of(all.cbegin(), all.cend(), [&](TabSheet *page) {
-        return page != active && page->isAncestorOf(focus);
-    });
-    if (focusHidden)
-        focus->clearFocus();
-    for (TabSheet *page : all) {
-        page->setGeometry(area);
-        page->setVisible(page == active);
+    const bool tabsShown = shownTabCount() > 0;
+    if (QWidget *stack = pageStack()) {
+        stack->setGeometry(pageRect());
+        // The pages take the stack's size now, not when its layout's turn comes.
+        for (TabSheet *page : pages())
+            page->setGeometry(QRect(QPoint(), stack->size()));
     }
-    if (focusHidden && active) {
-        if (QWidget *first = firstFocusStop(active))
-            first->setFocus(Qt::OtherFocusReason);
-    }
+    m_bar->setVisible(tabsShown);
     // Shown tabs are a stop of the keyboard's round, as in every tabbed window; a control with
     // hidden tabs leaves the keys to the one inside it that shows them.
-    const bool tabsShown = shownTabCount() > 0;
     setFocusPolicy(tabsShown ? Qt::TabFocus : Qt::NoFocus);
-    m_nextPage->setEnabled(tabsShown);
-    m_previousPage->setEnabled(tabsShown);
+    if (tabsShown) {
+        const PageControlLayout placed = layout();
+        const QRect strip = placed.tabStripRect();
+        const QRect first = placed.tabRects().constFirst();
+        // The bar starts at the first tab; the tabs inside it lie end to end from its start.
+        const bool across = tabPosition() == North || tabPosition() == South;
+        m_bar->setGeometry(across ? strip.adjusted(first.left() - strip.left(), 0, 0, 0)
+                                  : strip.adjusted(0, first.top() - strip.top(), 0, 0));
+    }
     invalidatePicture();
-}
-
-QWidget *PageControl::firstFocusStop(QWidget *page)
-{
-    for (QWidget *w = page->nextInFocusChain(); w && w != page; w = w->nextInFocusChain()) {
-        if (page->isAncestorOf(w) && w->isVisibleTo(page) && w->isEnabled()
-            && (w->focusPolicy() & Qt::TabFocus))
-            return w;
-    }
-    return nullptr;
-}
-
-void PageControl::setHotTab(int tab)
-{
-    if (tab == m_hotTab)
-        return;
-    const QList<PageTab> shown = tabs();
-    for (const int changed : { m_hotTab, tab }) {
-        if (changed >= 0 && changed < shown.size())
-            update(tabReach(shown.at(changed).rect));
-    }
-    m_hotTab = tab;
-}
-
-void PageControl::mousePressEvent(QMouseEvent *event)
-{
-    const int tab = layout().tabAt(event->position().toPoint());
-    if (event->button() != Qt::LeftButton || tab < 0) {
-        event->ignore();
-        return;
-    }
-    userSelects(tabs().at(tab).pageIndex);
 }
 
 void PageControl::keyPressEvent(QKeyEvent *event)
 {
-    const bool across = m_tabPosition == Top || m_tabPosition == Bottom;
-    const int back = across ? Qt::Key_Left : Qt::Key_Up;
-    const int on = across ? Qt::Key_Right : Qt::Key_Down;
-    if (tabs().isEmpty() || (event->key() != back && event->key() != on)) {
+    // Ctrl+Tab steps through the tabs the user sees; pages without them are the program's.
+    if (!m_bar->isVisible()) {
         QWidget::keyPressEvent(event);
         return;
     }
-    stepPage(event->key() == on ? 1 : -1);
+    QTabWidget::keyPressEvent(event);
 }
 
-void PageControl::mouseMoveEvent(QMouseEvent *event)
+void PageControl::tabInserted(int index)
 {
-    if (tracksPointer())
-        setHotTab(layout().tabAt(event->position().toPoint()));
-    event->ignore();
+    QTabWidget::tabInserted(index);
+    placeParts();
 }
 
-void PageControl::leaveEvent(QEvent *event)
+void PageControl::tabRemoved(int index)
 {
-    setHotTab(-1);
-    QWidget::leaveEvent(event);
+    QTabWidget::tabRemoved(index);
+    placeParts();
 }
 
 bool PageControl::event(QEvent *event)
 {
-    if (event->type() == QEvent::ChildAdded) {
-        m_children.append(static_cast<QChildEvent *>(event)->child());
-        m_children.last()->installEventFilter(this);
-    } else if (event->type() == QEvent::ChildRemoved) {
-        m_children.removeAll(static_cast<QChildEvent *>(event)->child());
-    } else if (event->type() == QEvent::ChildPolished) {
-        layoutPages();
-    } else if (event->type() == QEvent::StyleChange || event->type() == QEvent::FontChange
-        || event->type() == QEvent::PaletteChange) {
-        updatePictureKeeping();
-    }
-    return QWidget::event(event);
+    const bool handled = QTabWidget::event(event);
+    if (event->type() == QEvent::LayoutRequest)
+        placeParts();
+    return handled;
 }
 
-bool PageControl::eventFilter(QObject *watched, QEvent *event)
+void PageControl::changeEvent(QEvent *event)
 {
-    // The pointer can reach a page straight from a tab; the move over the page is not ours.
-    if (event->type() == QEvent::Enter && m_children.contains(watched))
-        setHotTab(-1);
-    return QWidget::eventFilter(watched, event);
+    QTabWidget::changeEvent(event);
+    if (event->type() == QEvent::StyleChange || event->type() == QEvent::FontChange
+        || event->type() == QEvent::PaletteChange) {
+        placeParts();
+        updatePictureKeeping();
+    }
 }
 
 void PageControl::showEvent(QShowEvent *event)
 {
-    layoutPages();
-    QWidget::showEvent(event);
+    QTabWidget::showEvent(event);
+    placeParts();
 }
 
 void PageControl::resizeEvent(QResizeEvent *event)
 {
-    QWidget::resizeEvent(event);
-    layoutPages();
+    QTabWidget::resizeEvent(event);
+    placeParts();
 }
 
 // What lies behind the control moves with it.
 void PageControl::moveEvent(QMoveEvent *event)
 {
-    QWidget::moveEvent(event);
+    QTabWidget::moveEvent(event);
     invalidatePicture();
 }
 

@@ -3,12 +3,13 @@
 #include "pagecontrollayout.h"
 
 #include <QImage>
-#include <QWidget>
+#include <QTabWidget>
 
-class QShortcut;
+#include <functional>
 
 namespace Controls {
 
+class PageTabBar;
 class TabSheet;
 
 /// One tab of a page control as it is laid out: the page it stands for, its caption and its
@@ -23,14 +24,14 @@ struct PageTab
     bool operator==(const PageTab &) const = default;
 };
 
-/// A skinned page control: shows one of its TabSheet children, or none, with the tabs of the
-/// pages that show one along an edge. The page area is drawn with the control's section; the
-/// tabs are drawn from the skin, or by the owner through drawTab() when ownerDraw is on. With hot
-/// tracking, and always in the button styles, the tab under the pointer is drawn hot. Ctrl+Tab and
-/// Ctrl+Shift+Tab, and the arrow keys while the tabs have the keyboard, step through the pages.
+/// A skinned tab widget whose pages are the TabSheets made with it as their parent. It shows one
+/// page or, unlike a plain tab widget, none. Tabs and pages lie where the layout puts them: the
+/// tab strip as deep as tabHeight along its edge, the pages filling the rest; with every tab
+/// hidden the pages fill the control and the bar is gone. The page area is drawn with the
+/// control's section; the tabs by the style or, with ownerDraw, by the owner through drawTab().
 /// With a skin and owner-drawn tabs it keeps a picture of itself (what lies behind it, its
 /// section, its tabs), which the owner's tabs copy from.
-class PageControl : public QWidget
+class PageControl : public QTabWidget
 {
     Q_OBJECT
     Q_PROPERTY(QString skinSection READ skinSection WRITE setSkinSection)
@@ -39,18 +40,16 @@ class PageControl : public QWidget
         QString activePage READ activePageName WRITE setActivePageName NOTIFY activePageChanged)
     Q_PROPERTY(int activePageIndex READ activePageIndex NOTIFY activePageChanged)
     Q_PROPERTY(int pageCount READ pageCount)
-    Q_PROPERTY(Style style READ style WRITE setStyle)
-    Q_PROPERTY(TabPosition tabPosition READ tabPosition WRITE setTabPosition)
+    Q_PROPERTY(TabStyle tabStyle READ tabStyle WRITE setTabStyle)
     Q_PROPERTY(bool ownerDraw READ ownerDraw WRITE setOwnerDraw)
     Q_PROPERTY(int tabHeight READ tabHeight WRITE setTabHeight)
     Q_PROPERTY(int tabPadding READ tabPadding WRITE setTabPadding)
     Q_PROPERTY(bool hotTrack READ hotTrack WRITE setHotTrack)
 
 public:
-    enum Style { Tabs, Buttons, FlatButtons };
-    Q_ENUM(Style)
-    enum TabPosition { Top, Bottom, Left, Right };
-    Q_ENUM(TabPosition)
+    /// Tabs join the page; buttons stand apart from each other and from it.
+    enum TabStyle { Tabs, Buttons, FlatButtons };
+    Q_ENUM(TabStyle)
 
     /// Where and over what an owner's drawTab() draws.
     struct TabCanvas
@@ -67,13 +66,13 @@ public:
     ~PageControl() override;
     Q_DISABLE_COPY(PageControl)
 
-    /// The pages in index order (the order they were added).
     QString skinSection() const { return m_section; }
     void setSkinSection(const QString &section);
     int fontPixelSize() const;
     void setFontPixelSize(int px);
+    /// The pages in index order (the order they were made).
     QList<TabSheet *> pages() const;
-    int pageCount() const { return int(pages().size()); }
+    int pageCount() const { return count(); }
     /// The page shown, or nullptr for none.
     TabSheet *activePage() const;
     /// Index of the page shown; -1 for none.
@@ -81,14 +80,12 @@ public:
     /// Shows `page` (one of the pages) or, for nullptr, no page.
     void setActivePage(TabSheet *page);
     /// Object name of the page shown; empty for none.
-    QString activePageName() const { return m_activeName; }
-    /// Shows the page of that object name; the page may be added later.
+    QString activePageName() const;
+    /// Shows the page of that object name; the page may be made later.
     void setActivePageName(const QString &name);
 
-    Style style() const { return m_style; }
-    void setStyle(Style style);
-    TabPosition tabPosition() const { return m_tabPosition; }
-    void setTabPosition(TabPosition position);
+    TabStyle tabStyle() const { return m_tabStyle; }
+    void setTabStyle(TabStyle style);
     /// True when the program paints the tabs itself, through drawTab().
     bool ownerDraw() const { return m_ownerDraw; }
     void setOwnerDraw(bool on);
@@ -100,6 +97,10 @@ public:
     void setTabPadding(int px);
     bool hotTrack() const { return m_hotTrack; }
     void setHotTrack(bool on);
+    /// Buttons light up under the pointer as every button does; tabs only with hot tracking.
+    bool tracksPointer() const { return m_hotTrack || m_tabStyle != Tabs; }
+    /// True while the owner's tabs are part of the control's own picture.
+    bool paintsTabsInPicture() const;
 
     /// Where the tabs and pages lie now.
     PageControlLayout layout() const;
@@ -107,13 +108,16 @@ public:
     QList<PageTab> tabs() const;
     /// Where pages lie: the control less the tab strip, if any tab is shown.
     QRect pageRect() const;
-    /// Places the pages and shows the active one only.
-    void layoutPages();
 
     /// While drawTab() is emitted: where the tab is drawn; an empty canvas otherwise.
     const TabCanvas &tabCanvas() const { return m_tabCanvas; }
     /// The colour of the tabs' captions.
     QColor captionColor() const;
+
+    /// Makes `page`, made with this control as its parent, the last page.
+    void adoptPage(TabSheet *page);
+    /// A page's tab caption, visibility or section changed.
+    void pageTabChanged(TabSheet *page);
 
 public Q_SLOTS:
     /// Selects page `index` when it exists and its tab is a plain tab; else does nothing.
@@ -121,32 +125,31 @@ public Q_SLOTS:
 
 Q_SIGNALS:
     void activePageChanged();
-    /// The user chose another page (a click on its tab, Ctrl+Tab).
+    /// The user chose another page (a click on its tab, Ctrl+Tab, an arrow key on the tabs).
     void changed();
-    /// Owner drawing: draw tab `tabIndex` (one of tabs()) into `rect` on canvas().
+    /// Owner drawing: draw tab `tabIndex` (one of tabs()) into `rect` on tabCanvas().
     void drawTab(Controls::PageControl *control, int tabIndex, const QRect &rect, bool active);
 
 protected:
     bool event(QEvent *event) override;
-    bool eventFilter(QObject *watched, QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     void moveEvent(QMoveEvent *event) override;
     void showEvent(QShowEvent *event) override;
+    void changeEvent(QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
-    void mousePressEvent(QMouseEvent *event) override;
-    void mouseMoveEvent(QMouseEvent *event) override;
-    void leaveEvent(QEvent *event) override;
+    void tabInserted(int index) override;
+    void tabRemoved(int index) override;
 
 private:
-    void userSelects(int pageIndex);
+    void currentPageChanged();
+    // Makes a change of the program's; reports the page shown if it changed.
+    void choose(const std::function<void()> &change);
+    void setShowsNoPage(bool none);
     int shownTabCount() const;
-    void stepPage(int step);
-    void setHotTab(int tab);
-    // Buttons light up under the pointer as every button does; tabs only with hot tracking.
-    bool tracksPointer() const;
-    // The first widget of `page` that Tab reaches; nullptr for none.
-    static QWidget *firstFocusStop(QWidget *page);
+    // Puts the tab bar and the pages where the layout says, after the tab widget placed them.
+    void placeParts();
+    QWidget *pageStack() const;
     bool isSkinned() const;
     // Owner-drawn tabs copy from the control's picture; other page controls keep none.
     bool keepsPicture() const;
@@ -154,31 +157,29 @@ private:
     // The control's own picture, drawn again when what it shows changed.
     const QImage &picture();
     void invalidatePicture();
-    // Draws the tabs in `area`: all of them for the whole look (inactive first, the active one
-    // last so its overhang stays on top), or only the ones the pointer lights, over it on screen.
-    void drawTabs(QPainter &painter, const QRect &area, bool whole, bool intoPicture);
-    void drawDefaultTab(QPainter &painter, const PageTab &tab, bool active, bool hot) const;
-    void drawStyledTab(QPainter &painter, const PageTab &tab, bool active, bool hot) const;
-    void paintStyledFrame(QPainter &painter) const;
+    // Draws the owner's tabs in `area`: all of them for the whole look (inactive first, the
+    // active one last so its overhang stays on top), or only the inactive ones the pointer may
+    // light, over the picture on screen.
+    void drawOwnerTabs(QPainter &painter, const QRect &area, bool intoPicture);
+    void paintFrame(QPainter &painter) const;
+    void updateTab(int tab);
     // Where a tab's picture may reach: drawn tabs overhang their rectangle.
     static QRect tabReach(const QRect &rect);
 
-    // Children in the order they arrived; a child is not yet a TabSheet when it arrives.
-    QList<QObject *> m_children;
-    QString m_activeName;
-    Style m_style = Tabs;
-    TabPosition m_tabPosition = Top;
+    PageTabBar *m_bar;
+    QString m_wantedPage;
+    bool m_showsNoPage = false;
+    // Set while the program, not the user, changes the page.
+    bool m_choosing = false;
+    TabStyle m_tabStyle = Tabs;
     bool m_ownerDraw = false;
     int m_tabHeight = 24;
     int m_tabPadding = 6;
     bool m_hotTrack = false;
-    int m_hotTab = -1;
     QString m_section;
     QImage m_picture;
     bool m_pictureValid = false;
     TabCanvas m_tabCanvas;
-    QShortcut *m_nextPage = nullptr;
-    QShortcut *m_previousPage = nullptr;
 };
 
 } // namespace Controls

@@ -7,7 +7,10 @@ namespace Controls {
 
 TabSheet::TabSheet(QWidget *parent)
     : QWidget(parent)
-{ }
+{
+    if (auto *control = qobject_cast<PageControl *>(parent))
+        control->adoptPage(this);
+}
 
 TabSheet::~TabSheet() = default;
 
@@ -22,7 +25,7 @@ void TabSheet::setCaption(const QString &caption)
         return;
     m_caption = caption;
     if (PageControl *control = pageControl())
-        control->layoutPages();
+        control->pageTabChanged(this);
 }
 
 void TabSheet::setTabSkin(const QString &section)
@@ -31,7 +34,7 @@ void TabSheet::setTabSkin(const QString &section)
         return;
     m_tabSkin = section;
     if (PageControl *control = pageControl())
-        control->update();
+        control->pageTabChanged(this);
 }
 
 void TabSheet::setTabVisible(bool visible)
@@ -40,18 +43,21 @@ void TabSheet::setTabVisible(bool visible)
         return;
     m_tabVisible = visible;
     if (PageControl *control = pageControl())
-        control->layoutPages();
+        control->pageTabChanged(this);
 }
 
 int TabSheet::pageIndex() const
 {
     const PageControl *control = pageControl();
-    return control ? control->pages().indexOf(const_cast<TabSheet *>(this)) : -1;
+    return control ? control->indexOf(this) : -1;
 }
 
 PageControl *TabSheet::pageControl() const
 {
-    return qobject_cast<PageControl *>(parentWidget());
+    // Pages lie in the tab widget's page stack.
+    QWidget *stack = parentWidget();
+    auto *control = stack ? qobject_cast<PageControl *>(stack->parentWidget()) : nullptr;
+    return control && control->indexOf(this) >= 0 ? control : nullptr;
 }
 
 } // namespace Controls

@@ -6,7 +6,8 @@ namespace Controls {
 
 class PageControl;
 
-/// One page of a PageControl; its tab may be hidden, leaving the page reachable by code only.
+/// One page of a PageControl; made with the control as its parent, it becomes its last page. Its
+/// tab may be hidden, leaving the page reachable by code only.
 class TabSheet : public QWidget
 {
     Q_OBJECT

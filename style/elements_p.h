@@ -12,6 +12,8 @@ class QStyleOptionSpinBox;
 class QStyleOptionSlider;
 class QStyleOptionComboBox;
 class QStyleOptionProgressBar;
+class QStyleOptionTab;
+class QStyleOptionTabWidgetFrame;
 
 namespace Style {
 
@@ -126,5 +128,20 @@ bool draw(const ElementContext &context, QStyle::ControlElement element,
     const QStyleOptionProgressBar *option, QPainter *painter, const QWidget *widget);
 
 } // namespace Progress
+
+namespace Tabs {
+
+/// A tab: the section its bar names for it, or its edge's (TABTOP, TABBOTTOM …); selected:
+/// active, under the pointer: hot.
+bool drawTabShape(const ElementContext &context, const QStyleOptionTab *option, QPainter *painter,
+    const QWidget *widget);
+/// A tab's caption, centred, in its section's text colour.
+bool drawTabLabel(const ElementContext &context, const QStyleOptionTab *option, QPainter *painter,
+    const QWidget *widget);
+/// The page area of a tab widget: the section it names, or its edge's (PAGECONTROL …).
+bool drawPageFrame(const ElementContext &context, const QStyleOptionTabWidgetFrame *option,
+    QPainter *painter, const QWidget *widget);
+
+} // namespace Tabs
 
 } // namespace Style

@@ -198,6 +198,14 @@ void SkinStyle::drawPrimitive(PrimitiveElement element, const QStyleOption *opti
         && context.look.paintSection(
             *painter, QStringLiteral("SELECTION"), Skin::State::Normal, option->rect))
         return;
+    if (element == PE_FrameTabWidget) {
+        if (const auto *frame = qstyleoption_cast<const QStyleOptionTabWidgetFrame *>(option);
+            frame && Tabs::drawPageFrame(context, frame, painter, widget))
+            return;
+    }
+    // Skinned tabs join their page with no base line of their own.
+    if (element == PE_FrameTabBarBase && context.look.isActive())
+        return;
     if (element == PE_FrameFocusRect && context.look.isActive()) {
         drawFocusFrame(*painter, option->rect, option->palette.color(QPalette::WindowText));
         return;
@@ -239,6 +247,13 @@ void SkinStyle::drawControl(ControlElement element, const QStyleOption *option, 
     case CE_RadioButton:
         if (const auto *button = qstyleoption_cast<const QStyleOptionButton *>(option); button
             && Buttons::drawToggle(context, button, painter, widget, element == CE_RadioButton))
+            return;
+        break;
+    case CE_TabBarTabShape:
+    case CE_TabBarTabLabel:
+        if (const auto *tab = qstyleoption_cast<const QStyleOptionTab *>(option); tab
+            && (element == CE_TabBarTabShape ? Tabs::drawTabShape(context, tab, painter, widget)
+                                             : Tabs::drawTabLabel(context, tab, painter, widget)))
             return;
         break;
     case CE_ComboBoxLabel:

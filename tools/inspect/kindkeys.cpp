@@ -101,6 +101,22 @@ QString alignmentName(Qt::Alignment alignment)
     return horizontal + QLatin1Char('|') + vertical;
 }
 
+// The edge a page control's tabs stand along, in the layouts' words.
+QString edgeName(QTabWidget::TabPosition position)
+{
+    switch (position) {
+    case QTabWidget::North:
+        return QStringLiteral("Top");
+    case QTabWidget::South:
+        return QStringLiteral("Bottom");
+    case QTabWidget::West:
+        return QStringLiteral("Left");
+    case QTabWidget::East:
+        return QStringLiteral("Right");
+    }
+    return QStringLiteral("Top");
+}
+
 const QList<std::pair<const QMetaObject *, Provider>> &providers()
 {
     static const QList<std::pair<const QMetaObject *, Provider>> list = {
@@ -121,9 +137,7 @@ const QList<std::pair<const QMetaObject *, Provider>> &providers()
             entry.insert(QStringLiteral("activePage"),
                 active ? QJsonValue(active->objectName()) : QJsonValue(QJsonValue::Null));
             entry.insert(QStringLiteral("pageCount"), control->pageCount());
-            entry.insert(QStringLiteral("tabPosition"),
-                QLatin1String(QMetaEnum::fromType<Controls::PageControl::TabPosition>().valueToKey(
-                    control->tabPosition())));
+            entry.insert(QStringLiteral("tabPosition"), edgeName(control->tabPosition()));
             entry.insert(QStringLiteral("ownerDraw"), control->ownerDraw());
             QJsonArray tabs;
             for (const Controls::PageTab &tab : control->tabs()) {

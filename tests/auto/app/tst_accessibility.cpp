@@ -6,6 +6,8 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -109,8 +111,11 @@ private Q_SLOTS:
         QFETCH(QString, object);
         QFETCH(int, role);
         QFETCH(QString, name);
-        auto *widget = m_form->findChild<QWidget *>(object);
+        QWidget *widget = m_form->findChild<QWidget *>(object);
         QVERIFY(widget);
+        // A tab widget's tab list is its tab bar.
+        if (auto *tabWidget = qobject_cast<QTabWidget *>(widget))
+            widget = tabWidget->tabBar();
         QAccessibleInterface *node = QAccessible::queryAccessibleInterface(widget);
         QVERIFY(node);
         QCOMPARE(int(node->role()), role);
@@ -126,7 +131,8 @@ private Q_SLOTS:
         QVERIFY(ui.sCheckBox7->isChecked());
         QVERIFY(box->state().checked);
 
-        QAccessibleInterface *tabs = QAccessible::queryAccessibleInterface(ui.sPageControl3);
+        QAccessibleInterface *tabs
+            = QAccessible::queryAccessibleInterface(ui.sPageControl3->tabBar());
         QStringList names;
         for (int i = 0; i < 4; ++i) {
             QAccessibleInterface *tab = tabs->child(i);

@@ -117,7 +117,7 @@ void tst_Dashboard::laidOutAsGiven()
         QCOMPARE((*body)->geometry(), QRect(1, 41, 293, geometry.height() - 42));
     }
     QCOMPARE(ui.sPageControl2->geometry(), QRect(352, 16, 329, 217));
-    QCOMPARE(ui.sPageControl2->style(), Controls::PageControl::Buttons);
+    QCOMPARE(ui.sPageControl2->tabStyle(), Controls::PageControl::Buttons);
     QCOMPARE(ui.sPageControl2->activePage(), ui.sTabSheet3);
     QCOMPARE(ui.sMonthCalendar1->geometry(), QRect(8, -2, 271, 130));
     QCOMPARE(ui.sMonthCalendar1->date(), QDate::currentDate());
@@ -243,7 +243,9 @@ void tst_Dashboard::buttonTabsSwitchPages()
     // Buttons stand apart, along the top.
     QVERIFY(tabs.at(0).rect.right() < tabs.at(1).rect.left());
     QCOMPARE(tabs.at(0).rect.top(), tabs.at(2).rect.top());
-    QTest::mouseClick(control, Qt::LeftButton, {}, tabs.at(tab).rect.center());
+    // Through the window, as a user's click: the tab bar at that point takes it.
+    QTest::mouseClick(m_form->windowHandle(), Qt::LeftButton, {},
+        control->mapTo(m_form.get(), tabs.at(tab).rect.center()));
     QCOMPARE(control->activePage()->objectName(), page);
     if (!shown.isEmpty())
         QVERIFY(m_form->findChild<QWidget *>(shown)->isVisible());

@@ -41,6 +41,7 @@ private Q_SLOTS:
 private:
     void click(const char *button);
     void pointAt(QWidget *widget, QPoint pos);
+    void clickAt(QWidget *widget, QPoint pos);
     QImage tabStrip() const;
     void finishFade();
     int coverCount() const;
@@ -342,6 +343,13 @@ void tst_FrmStart::pointAt(QWidget *widget, QPoint pos)
     QTest::mouseMove(m_form->windowHandle(), inWindow);
 }
 
+// Through the window, as a user's click: it reaches whatever lies at that point.
+void tst_FrmStart::clickAt(QWidget *widget, QPoint pos)
+{
+    pointAt(widget, pos);
+    QTest::mouseClick(m_form->windowHandle(), Qt::LeftButton, {}, widget->mapTo(m_form.get(), pos));
+}
+
 QImage tst_FrmStart::tabStrip() const
 {
     return m_form->ui.sPageControl3->grab().toImage().convertToFormat(QImage::Format_RGB32);
@@ -379,14 +387,14 @@ void tst_FrmStart::tabsSwitchPageAndSection()
     QFETCH(QString, section);
     Controls::PageControl *control = m_form->ui.sPageControl3;
     for (const int tab : clicks)
-        QTest::mouseClick(control, Qt::LeftButton, {}, control->tabs().at(tab).rect.center());
+        clickAt(control, control->tabs().at(tab).rect.center());
     QCOMPARE(control->activePageIndex(), clicks.last());
     QCOMPARE(control->skinSection(), section);
     // Ctrl+Tab walks on to the next page, and the section follows it too.
     m_form->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(m_form.get()));
     control->setFocus();
-    QCOMPARE(QApplication::focusWidget(), control);
+    QVERIFY(control->hasFocus());
     QTest::keyClick(m_form->windowHandle(), Qt::Key_Tab, Qt::ControlModifier);
     QCOMPARE(control->activePageIndex(), (clicks.last() + 1) % 4);
     QCOMPARE(control->skinSection(), control->activePageIndex() == 0 ? u"PAGEL"_s : u"PANEL"_s);
@@ -418,7 +426,7 @@ void tst_FrmStart::hotTabFollowsThePointer()
 void tst_FrmStart::activeOverhangKeptOnBothNeighbours()
 {
     Controls::PageControl *control = m_form->ui.sPageControl3;
-    QTest::mouseClick(control, Qt::LeftButton, {}, control->tabs().at(1).rect.center());
+    clickAt(control, control->tabs().at(1).rect.center());
     pointAt(control, QPoint(400, 200));
     const QImage rest = tabStrip();
     const QRect left = control->tabs().at(0).rect;

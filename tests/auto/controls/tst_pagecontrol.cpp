@@ -3,9 +3,11 @@
 #include "controls/pagecontrol.h"
 #include "controls/pagecontrollayout.h"
 #include "controls/tabsheet.h"
+#include "style/skinstyle.h"
 
 #include <QApplication>
 #include <QFocusEvent>
+#include <QLineEdit>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -25,6 +27,8 @@ private Q_SLOTS:
     void layout();
     void buttonsLightUnderThePointer();
     void keyboardFollowsIntoThePageShown();
+    void onlyTheUsersChoiceIsReported_data();
+    void onlyTheUsersChoiceIsReported();
 };
 
 namespace {
@@ -161,9 +165,10 @@ void tst_PageControl::buttonsLightUnderThePointer()
 {
     Style::SkinManager manager;
     TestSkin::activate(manager);
+    QApplication::setStyle(new Style::SkinStyle(&manager));
     PageControl control;
     control.resize(300, 200);
-    control.setStyle(PageControl::Buttons);
+    control.setTabStyle(PageControl::Buttons);
     for (const auto &name : { u"one"_s, u"two"_s }) {
         auto *sheet = new TabSheet(&control);
         sheet->setObjectName(name);
@@ -212,6 +217,61 @@ void tst_PageControl::keyboardFollowsIntoThePageShown()
     QCOMPARE(QApplication::focusWidget(), probes[0]);
     QCOMPARE(probes[0]->reason, Qt::OtherFocusReason);
     QVERIFY(!probes[1]->hasFocus());
+}
+
+void tst_PageControl::onlyTheUsersChoiceIsReported_data()
+{
+    QTest::addColumn<bool>("tabsShown");
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<int>("expectedPage");
+    QTest::addColumn<int>("reports");
+
+    QTest::newRow("click on a tab") << true << u"click"_s << 1 << 1;
+    QTest::newRow("Ctrl+Tab") << true << u"ctrl+tab"_s << 1 << 1;
+    QTest::newRow("arrow key on the tabs") << true << u"right"_s << 1 << 1;
+    QTest::newRow("the program") << true << u"program"_s << 1 << 0;
+    // A control whose tabs are hidden holds screens the program switches; a Ctrl+Tab typed
+    // inside one must not switch them behind its back.
+    QTest::newRow("Ctrl+Tab, tabs hidden") << false << u"ctrl+tab"_s << 0 << 0;
+}
+
+void tst_PageControl::onlyTheUsersChoiceIsReported()
+{
+    QFETCH(bool, tabsShown);
+    QFETCH(QString, how);
+    QFETCH(int, expectedPage);
+    QFETCH(int, reports);
+    QWidget window;
+    window.resize(320, 220);
+    auto *control = new PageControl(&window);
+    control->setGeometry(10, 10, 300, 200);
+    QList<QLineEdit *> fields;
+    for (const auto &name : { u"a"_s, u"b"_s }) {
+        auto *sheet = new TabSheet(control);
+        sheet->setObjectName(name);
+        sheet->setCaption(name);
+        sheet->setTabVisible(tabsShown);
+        fields.append(new QLineEdit(sheet));
+    }
+    control->setActivePageName(u"a"_s);
+    window.show();
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    QSignalSpy changed(control, &PageControl::changed);
+    if (how == u"click") {
+        const QPoint tab = control->mapTo(&window, control->tabs().at(1).rect.center());
+        QTest::mouseClick(window.windowHandle(), Qt::LeftButton, {}, tab);
+    } else if (how == u"ctrl+tab") {
+        fields.at(0)->setFocus();
+        QTest::keyClick(fields.at(0), Qt::Key_Tab, Qt::ControlModifier);
+    } else if (how == u"right") {
+        control->setFocus();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
+    } else {
+        control->selectPage(1);
+    }
+    QCOMPARE(control->activePageIndex(), expectedPage);
+    QCOMPARE(changed.count(), reports);
 }
 
 QTEST_MAIN(tst_PageControl)

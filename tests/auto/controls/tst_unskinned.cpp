@@ -59,8 +59,8 @@ UnskinnedCase tst_Unskinned::build(const QString &kind, QWidget *window)
             page->setCaption(caption);
         }
         pages->setActivePageName(u"General"_s);
-        pages->setTabPosition(kind.contains(u"bottom") ? PageControl::Bottom : PageControl::Top);
-        pages->setStyle(kind.contains(u"button") ? PageControl::Buttons : PageControl::Tabs);
+        pages->setTabPosition(kind.contains(u"bottom") ? PageControl::South : PageControl::North);
+        pages->setTabStyle(kind.contains(u"button") ? PageControl::Buttons : PageControl::Tabs);
         // A handler made for a skin's art draws nothing without one.
         if (kind.contains(u"owner"))
             pages->setOwnerDraw(true);
@@ -106,7 +106,9 @@ void tst_Unskinned::controlsDrawWhereTheyAreHit()
             qPrintable(
                 u"%1 of the %2 pixels drawn"_s.arg(marked).arg(place.width() * place.height())));
     }
-    QTest::mouseClick(c.control, Qt::LeftButton, {}, c.click.value_or(drawn.first().center()));
+    // Through the window, as a user's click: whatever part lies at that point takes it.
+    QTest::mouseClick(window.windowHandle(), Qt::LeftButton, {},
+        c.control->mapTo(&window, c.click.value_or(drawn.first().center())));
     QVERIFY(c.acted());
 }
 

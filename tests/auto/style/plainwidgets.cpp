@@ -14,6 +14,7 @@
 #include <QSpinBox>
 #include <QStyle>
 #include <QStyleOptionComboBox>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTextStream>
 #include <QTimer>
@@ -87,6 +88,9 @@ int main(int argc, char **argv)
             combo->style()
                 ->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxArrow, combo)
                 .translated(combo->pos()));
+        const QTabBar *bar = tabs->tabBar();
+        print(
+            out, "tabWidget.secondTab", bar->tabRect(1).translated(bar->mapTo(&window, QPoint())));
         out.flush();
         app.exit(window.grab().save(args.at(1)) ? 0 : 1);
     });

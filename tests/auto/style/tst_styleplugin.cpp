@@ -257,6 +257,15 @@ void tst_StylePlugin::plainProgramWearsTheSkin()
         QVERIFY2(fault.isEmpty(), qPrintable(fault));
     }
 
+    // A tab at rest is its edge's section; the bottom rows meet the page's frame.
+    const QRect tab = run->rects.value("tabWidget.secondTab");
+    QVERIFY(!tab.isEmpty());
+    paint("TABTOP", tab);
+    const QRect tabCaption(tab.left() + 4, tab.top() + 3, tab.width() - 8, tab.height() - 6);
+    fault = describe(firstDifference(shot, expected, tab.adjusted(0, 0, 0, -3), { tabCaption }),
+        shot, expected, "the tab");
+    QVERIFY2(fault.isEmpty(), qPrintable(fault));
+
     const QRect check = run->rects.value("checkBox");
     QVERIFY(!check.isEmpty());
     const QImage checked = sections.globalPicture("BOXCHECKED", 0);
