@@ -3,6 +3,7 @@
 set -e
 packages="cmake g++ make clang libclang-rt-14-dev qt6-base-dev qt6-base-dev-tools libgl-dev
 valgrind zlib1g-dev libjpeg62-turbo-dev libfontconfig-dev imagemagick libbenchmark-dev fonts-liberation2 xvfb xauth xdotool x11-utils
+weston qt6-wayland
 desktop-file-utils appstream dpkg-dev file python3"
 missing=""
 for p in $packages; do

@@ -97,9 +97,11 @@ QPoint windowPoint(QWidget *widget, const std::optional<QPoint> &at)
 }
 
 // Controls that read where the pointer is (hot-tracked tabs) see it there too.
+// Wayland lets no client place the pointer; there the moves Qt is given are all there is.
 void movePointer(QWindow *handle, QPoint at)
 {
-    QCursor::setPos(handle->mapToGlobal(at));
+    if (QGuiApplication::platformName() != QLatin1String("wayland"))
+        QCursor::setPos(handle->mapToGlobal(at));
     QTest::mouseMove(handle, at);
 }
 
