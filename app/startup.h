@@ -2,8 +2,8 @@
 
 namespace App {
 
-/// What must be settled before the application object exists: geometry in device pixels,
-/// never scaled for the screen's DPI.
+/// What must be settled before the application object exists: how the screen's device pixel
+/// ratio is taken.
 void prepareApplication();
 
 /// Gives the application object the program's name and version.

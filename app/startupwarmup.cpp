@@ -10,8 +10,6 @@ namespace App {
 
 StartupWarmUp::StartupWarmUp()
 {
-    Q_ASSERT_X(qgetenv("QT_ENABLE_HIGHDPI_SCALING") == "0", "StartupWarmUp",
-        "the environment must be settled before the warm-up threads start");
     m_fonts = std::thread([] { FcInit(); });
 }
 

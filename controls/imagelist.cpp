@@ -1,14 +1,29 @@
 #include "imagelist.h"
 
+#include <QGuiApplication>
+
+#include <cmath>
+
 namespace Controls {
 
 namespace {
 
-// Scaled once, not per paint: the pictures are stored at twice the cell size.
-QImage scaledToCell(const QImage &picture, QSize cellSize)
+// Scaled once, not per paint, to the cell's size in device pixels: the pictures are stored at
+// twice the cell size, so at a ratio of 2 they are taken one to one.
+QImage scaledToCell(const QImage &picture, QSize cellSize, qreal ratio)
 {
-    return picture.convertToFormat(QImage::Format_ARGB32_Premultiplied)
-        .scaled(cellSize, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    const QSize pixels(qRound(cellSize.width() * ratio), qRound(cellSize.height() * ratio));
+    QImage cell = picture.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    if (cell.size() != pixels)
+        cell = cell.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    cell.setDevicePixelRatio(ratio);
+    return cell;
+}
+
+// The ratio the window will most likely be drawn at: the densest screen's.
+qreal expectedRatio()
+{
+    return qApp ? qApp->devicePixelRatio() : 1.0;
 }
 
 } // namespace
@@ -41,14 +56,15 @@ void ImageList::setItems(const QStringList &paths)
     m_pictures.clear();
     m_cells = QList<QImage>(paths.size());
     // The cells of the size set so far are made there too, off the thread that paints them.
-    m_decoding = std::async(std::launch::async, [paths, cellSize = m_cellSize] {
-        Decoded decoded { {}, {}, cellSize };
-        for (const QString &path : paths) {
-            decoded.pictures.append(QImage(path));
-            decoded.cells.append(scaledToCell(decoded.pictures.constLast(), cellSize));
-        }
-        return decoded;
-    });
+    m_decoding
+        = std::async(std::launch::async, [paths, cellSize = m_cellSize, ratio = expectedRatio()] {
+              Decoded decoded { {}, {}, cellSize, ratio };
+              for (const QString &path : paths) {
+                  decoded.pictures.append(QImage(path));
+                  decoded.cells.append(scaledToCell(decoded.pictures.constLast(), cellSize, ratio));
+              }
+              return decoded;
+          });
 }
 
 void ImageList::takeDecoded() const
@@ -57,8 +73,10 @@ void ImageList::takeDecoded() const
         return;
     Decoded decoded = m_decoding.get();
     m_pictures = std::move(decoded.pictures);
-    if (decoded.cellSize == m_cellSize)
+    if (decoded.cellSize == m_cellSize) {
         m_cells = std::move(decoded.cells);
+        m_cellRatio = decoded.ratio;
+    }
 }
 
 QImage ImageList::picture(int index) const
@@ -67,17 +85,22 @@ QImage ImageList::picture(int index) const
     return m_pictures.value(index);
 }
 
-QImage ImageList::cell(int index) const
+QImage ImageList::cell(int index, qreal ratio) const
 {
     if (index < 0 || index >= m_items.size())
         return {};
     takeDecoded();
+    // A window moved to a screen of another density takes its cells anew.
+    if (!qFuzzyCompare(ratio, m_cellRatio)) {
+        m_cells = QList<QImage>(m_items.size());
+        m_cellRatio = ratio;
+    }
     QImage &cell = m_cells[index];
     if (cell.isNull()) {
         const QImage source = picture(index);
         if (source.isNull())
             return {};
-        cell = scaledToCell(source, m_cellSize);
+        cell = scaledToCell(source, m_cellSize, ratio);
     }
     return cell;
 }

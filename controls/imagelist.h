@@ -41,8 +41,9 @@ public:
 
     /// Item `index` as stored; null when out of range or unreadable.
     QImage picture(int index) const;
-    /// Item `index` scaled into one cell (premultiplied ARGB); null when out of range.
-    QImage cell(int index) const;
+    /// Item `index` scaled into one cell (premultiplied ARGB) for a device pixel ratio of
+    /// `ratio`: the cell's size in device pixels; null when out of range.
+    QImage cell(int index, qreal ratio = 1.0) const;
 
 private:
     // What the worker hands over: the pictures and their cells at the size they were made for.
@@ -51,6 +52,7 @@ private:
         QList<QImage> pictures;
         QList<QImage> cells;
         QSize cellSize;
+        qreal ratio = 1.0;
     };
 
     void takeDecoded() const;
@@ -61,6 +63,7 @@ private:
     mutable std::future<Decoded> m_decoding;
     mutable QList<QImage> m_pictures;
     mutable QList<QImage> m_cells;
+    mutable qreal m_cellRatio = 1.0;
 };
 
 } // namespace Controls

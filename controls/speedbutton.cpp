@@ -114,11 +114,11 @@ void SpeedButton::initStyleOption(QStyleOptionToolButton *option) const
     if (!m_pictureKnown) {
         QImage picture;
         if (const ImageList *list = imageList(); list && m_imageIndex >= 0)
-            picture = list->cell(m_imageIndex);
+            picture = list->cell(m_imageIndex, devicePixelRatio());
         if (picture.isNull() && !m_glyph.isNull())
             picture = m_glyph.toImage();
         m_picture = picture.isNull() ? QIcon() : QIcon(QPixmap::fromImage(picture));
-        m_pictureSize = picture.size();
+        m_pictureSize = picture.deviceIndependentSize().toSize();
         m_pictureKnown = true;
     }
     option->icon = m_picture;

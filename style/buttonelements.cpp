@@ -51,7 +51,7 @@ ButtonFaceLayout::Face toolFace(
     const QSize caption = !captionShown
         ? QSize()
         : QSize(option->fontMetrics.horizontalAdvance(option->text), option->fontMetrics.height());
-    return { picture.size(), caption,
+    return { picture.deviceIndependentSize().toSize(), caption,
         Qt::Alignment(intProperty(widget, "alignment", Qt::AlignCenter)),
         intProperty(widget, "margin", 4), intProperty(widget, "spacing", 4) };
 }

@@ -4,15 +4,24 @@
 
 #include <QPainter>
 #include <QWidget>
+#include <QtMath>
 
 namespace Style {
 
 namespace {
 
-QImage rendered(const QSize &size, Skin::State state,
+// A part's pixels on a device of `ratio` device pixels per pixel.
+QSize pixelSize(const QSize &size, qreal ratio)
+{
+    return QSize(qCeil(size.width() * ratio), qCeil(size.height() * ratio));
+}
+
+// Drawn at the device's density, so a fading part is as sharp as one at rest.
+QImage rendered(const QSize &size, qreal ratio, Skin::State state,
     const std::function<void(QPainter &, Skin::State)> &render)
 {
-    QImage picture(size, QImage::Format_ARGB32_Premultiplied);
+    QImage picture(pixelSize(size, ratio), QImage::Format_ARGB32_Premultiplied);
+    picture.setDevicePixelRatio(ratio);
     picture.fill(Qt::transparent);
     QPainter painter(&picture);
     render(painter, state);
@@ -47,6 +56,7 @@ void StateAnimations::draw(QPainter &painter, const QWidget *widget, quintptr pa
     const QRect &rect, Skin::State state, int steps,
     const std::function<void(QPainter &, Skin::State)> &render)
 {
+    const qreal ratio = painter.device() ? painter.device()->devicePixelRatio() : 1.0;
     const auto direct = [&] {
         painter.save();
         painter.translate(rect.topLeft());
@@ -73,9 +83,10 @@ void StateAnimations::draw(QPainter &painter, const QWidget *widget, quintptr pa
             direct();
             return;
         }
-        const bool sameSize = entry.shown.size() == rect.size();
-        entry.from = entry.steps > 0 && sameSize ? entry.shown
-                                                 : rendered(rect.size(), entry.state, render);
+        const bool sameSize = entry.shown.size() == pixelSize(rect.size(), ratio);
+        entry.from = entry.steps > 0 && sameSize
+            ? entry.shown
+            : rendered(rect.size(), ratio, entry.state, render);
         if (entry.steps == 0) {
             if (m_fading++ == 0) {
                 AnimationClock *clock = AnimationClock::instance();
@@ -87,12 +98,12 @@ void StateAnimations::draw(QPainter &painter, const QWidget *widget, quintptr pa
         entry.step = 0;
         entry.steps = steps;
     }
-    if (entry.steps == 0 || entry.from.size() != rect.size()) {
+    if (entry.steps == 0 || entry.from.size() != pixelSize(rect.size(), ratio)) {
         stop(entry);
         direct();
         return;
     }
-    const QImage target = rendered(rect.size(), state, render);
+    const QImage target = rendered(rect.size(), ratio, state, render);
     entry.shown = blended(entry.from, target, qreal(entry.step) / entry.steps);
     painter.drawImage(rect.topLeft(), entry.shown);
 }

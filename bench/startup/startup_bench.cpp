@@ -22,7 +22,8 @@ struct Run
     long peakKilobytes = 0;
 };
 
-bool runOnce(const char *program, Run &run)
+// `scale`: the device pixel ratio the program is drawn at, through QT_SCALE_FACTOR; null: 1.
+bool runOnce(const char *program, const char *scale, Run &run)
 {
     int pipeFds[2];
     if (pipe(pipeFds) != 0)
@@ -33,6 +34,8 @@ bool runOnce(const char *program, Run &run)
         dup2(pipeFds[1], STDOUT_FILENO);
         close(pipeFds[0]);
         close(pipeFds[1]);
+        if (scale)
+            setenv("QT_SCALE_FACTOR", scale, 1);
         execl(program, program, static_cast<char *>(nullptr));
         _exit(127);
     }
@@ -61,6 +64,7 @@ struct Program
 {
     const char *label;
     const char *path;
+    const char *scale = nullptr;
     std::vector<double> times;
     std::vector<double> cpu;
     long peakKilobytes = 0;
@@ -88,13 +92,16 @@ int main(int argc, char *argv[])
         removeRuntime.reset(runtime);
     }
 
-    std::vector<Program> programs { { "tamo", TAMO_STARTUP, {}, {} },
-        { "bare window", BARE_STARTUP, {}, {} }, { "bare window + text", TEXT_STARTUP, {}, {} },
-        { "unskinned (Fusion)", UNSKINNED_STARTUP, {}, {} } };
+    std::vector<Program> programs { { "tamo", TAMO_STARTUP, nullptr, {}, {} },
+        { "bare window", BARE_STARTUP, nullptr, {}, {} },
+        { "bare window + text", TEXT_STARTUP, nullptr, {}, {} },
+        { "unskinned (Fusion)", UNSKINNED_STARTUP, nullptr, {}, {} },
+        { "tamo at ratio 2", TAMO_STARTUP, "2", {}, {} },
+        { "unskinned at ratio 2", UNSKINNED_STARTUP, "2", {}, {} } };
     Run run;
     // One unmeasured run of each warms the file cache.
     for (const Program &program : programs) {
-        if (!runOnce(program.path, run)) {
+        if (!runOnce(program.path, program.scale, run)) {
             std::fprintf(stderr, "%s failed to start\n", program.label);
             return 1;
         }
@@ -102,7 +109,7 @@ int main(int argc, char *argv[])
     // Alternating, so a slow spell of the machine weighs on all alike.
     for (int i = 0; i < runs; ++i) {
         for (Program &program : programs) {
-            if (!runOnce(program.path, run))
+            if (!runOnce(program.path, program.scale, run))
                 return 1;
             program.times.push_back(run.milliseconds);
             program.cpu.push_back(run.cpuMilliseconds);
@@ -124,5 +131,16 @@ int main(int argc, char *argv[])
     std::printf("peak memory, tamo - bare window: %+.1f MB (target <= 15)\n", extra);
     std::printf("peak memory, tamo - unskinned: %+.1f MB\n",
         (tamo.peakKilobytes - programs[3].peakKilobytes) / 1024.0);
+    // At ratio 2 the skin's pictures have four times the pixels: what the skin adds over the
+    // unskinned window may grow fourfold, not more.
+    const Program &dense = programs[4];
+    const Program &denseUnskinned = programs[5];
+    const double pictures = (tamo.peakKilobytes - programs[3].peakKilobytes) / 1024.0;
+    std::printf("first frame, tamo at ratio 2 / tamo: %.2f (target <= 1.50)\n",
+        median(dense.times) / median(tamo.times));
+    std::printf("first frame, tamo at ratio 2 / unskinned at ratio 2: %.2f\n",
+        median(dense.times) / median(denseUnskinned.times));
+    std::printf("peak memory, tamo - unskinned at ratio 2: %+.1f MB (target <= 4 x %.1f)\n",
+        (dense.peakKilobytes - denseUnskinned.peakKilobytes) / 1024.0, pictures);
     return 0;
 }

@@ -37,6 +37,13 @@ void tst_ImageList::cellsAreScaledIntoTheCell()
     QCOMPARE(qAlpha(cell.pixel(50, 37)), 255);
     QCOMPARE(qAlpha(cell.pixel(49, 37)), 0);
     QCOMPARE(qAlpha(cell.pixel(51, 37)), 0);
+    // On a screen of twice the density the cell is the picture itself, one to one.
+    const QImage dense = list.cell(0, 2.0);
+    QCOMPARE(dense.size(), QSize(196, 148));
+    QCOMPARE(dense.deviceIndependentSize(), QSizeF(98, 74));
+    QCOMPARE(qAlpha(dense.pixel(100, 37)), 255);
+    QCOMPARE(qAlpha(dense.pixel(99, 37)), 0);
+    QCOMPARE(list.cell(0).size(), QSize(98, 74));
 }
 
 void tst_ImageList::missingItems_data()
