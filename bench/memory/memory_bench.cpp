@@ -1,8 +1,8 @@
-// Switches screens 2,000 times, opens the accordion's items 500 times and changes the inventory
-// screen's tabs 500 times in one process, by clicks, each animation run to its end on a clock
-// moved one display frame at a time, and prints how far peak and current memory grew after the
-// first round of each (and the heap in use, which RSS includes along with what the allocator
-// keeps): what stays behind a screen change, a frame freed or a tab drawn.
+// Three rounds, in one process, of 2,000 screen switches, 500 accordion openings and 500 changes
+// of the inventory screen's tabs, by clicks, each animation run to its end on a clock moved one
+// display frame at a time; prints how far peak and current memory grew in the second and the
+// third round (and the heap in use, which RSS includes along with what the allocator keeps):
+// what stays behind a screen change, a frame freed or a tab drawn.
 #include "bench/kit/benchapplication.h"
 #include "bench/kit/benchwindow.h"
 #include "bench/kit/report.h"
@@ -16,6 +16,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include <malloc.h>
 #include <sys/resource.h>
@@ -125,10 +126,10 @@ private:
 int main(int argc, char *argv[])
 {
     BenchApplication application(argc, argv);
-    // Whole rounds, so the end finds the same screen, item and tab as the first round left.
-    constexpr int round = 4;
-    const int switches = argc > 1 ? std::max(2, std::atoi(argv[1]) / round) * round : 2000;
-    const int others = std::max(2, switches / round / round) * round;
+    // Whole cycles, so each round ends on the same screen, item and tab as the first left.
+    constexpr int cycle = 4;
+    const int switches = argc > 1 ? std::max(1, std::atoi(argv[1]) / cycle) * cycle : 2000;
+    const int others = std::max(1, switches / cycle / cycle) * cycle;
     Style::ManualClock clock;
     Style::AnimationClock::setInstance(&clock);
     BenchWindow window;
@@ -137,19 +138,23 @@ int main(int argc, char *argv[])
         return 1;
     }
     Soak soak(window, clock);
-    // A round: each screen, each item, each tab once.
-    soak.switchScreens(round);
-    soak.openAccordionItems(round);
-    soak.changeTabs(round);
-    const double peakBefore = peakMegabytes();
-    const double currentBefore = currentMegabytes();
-    const double heapBefore = heapMegabytes();
-    soak.switchScreens(switches - round);
-    soak.openAccordionItems(others - round);
-    soak.changeTabs(others - round);
-    const double peakAfter = peakMegabytes();
-    const double currentAfter = currentMegabytes();
-    const double heapAfter = heapMegabytes();
+    // A round: the whole work once. The first fills the caches and the allocator's pools; the
+    // rounds after it must find memory where the first left it.
+    struct Reading
+    {
+        double peak;
+        double current;
+        double heap;
+    };
+    const auto workRound = [&] {
+        soak.switchScreens(switches);
+        soak.openAccordionItems(others);
+        soak.changeTabs(others);
+        return Reading { peakMegabytes(), currentMegabytes(), heapMegabytes() };
+    };
+    std::vector<Reading> rounds;
+    for (int i = 0; i < 3; ++i)
+        rounds.push_back(workRound());
     if (soak.missed() > 0) {
         std::fprintf(stderr, "%d clicks did not change what they should have\n", soak.missed());
         return 1;
@@ -157,21 +162,26 @@ int main(int argc, char *argv[])
 
     const std::string what = std::to_string(switches) + " screen switches, "
         + std::to_string(others) + " accordion openings and " + std::to_string(others)
-        + " tab changes";
+        + " tab changes a round";
     const std::string where = BenchApplication::onPlatform();
-    char note[200];
-    std::snprintf(note, sizeof note, "%s; %.1f MB after the first round, %.1f MB at the end",
-        what.c_str(), peakBefore, peakAfter);
-    print({ "memory over time, peak growth after the first round" + where, "grew",
-        peakAfter - peakBefore, 2, "MB", "<", 1, note });
-    std::snprintf(note, sizeof note, "%.1f MB after the first round, %.1f MB at the end",
-        currentBefore, currentAfter);
-    print({ "memory over time, current growth after the first round" + where, "grew",
-        currentAfter - currentBefore, 2, "MB", "<", 1, note });
-    // Tells a leak from the allocator's keeping freed pages: RSS moves with both.
-    std::snprintf(note, sizeof note, "%.1f MB after the first round, %.1f MB at the end",
-        heapBefore, heapAfter);
-    print({ "memory over time, heap in use growth after the first round" + where, "grew",
-        heapAfter - heapBefore, 2, "MB", "<", 1, note });
+    const struct
+    {
+        const char *name;
+        double Reading::*value;
+    } measures[] = { { "peak", &Reading::peak }, { "current", &Reading::current },
+        // Tells a leak from the allocator's keeping freed pages: RSS moves with both.
+        { "heap in use", &Reading::heap } };
+    for (const auto &measure : measures) {
+        for (size_t round = 1; round < rounds.size(); ++round) {
+            const double before = rounds[round - 1].*measure.value;
+            const double after = rounds[round].*measure.value;
+            char note[220];
+            std::snprintf(note, sizeof note, "%s; %.1f MB before it, %.1f MB after it",
+                what.c_str(), before, after);
+            print({ std::string("memory over time, ") + measure.name + " growth in round "
+                    + std::to_string(round + 1) + where,
+                "grew", after - before, 2, "MB", "<", 1, note });
+        }
+    }
     return 0;
 }
