@@ -23,7 +23,7 @@ AnimationCover *coverOf(const QWidget *control)
 QImage pictureOnScreen(QWidget *control)
 {
     // Controls draw over their parents' pixels, so the control's own grab would miss them.
-    QImage picture = pictureBehind(control);
+    QImage picture = pictureBehind(control, control->devicePixelRatio());
     if (picture.isNull())
         return control->grab().toImage();
     control->render(&picture, QPoint(), QRegion(), QWidget::DrawChildren);

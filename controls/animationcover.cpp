@@ -118,13 +118,25 @@ void AnimationCover::finish()
     deleteLater();
 }
 
+namespace {
+
+// The part of `picture` under `area` of the cover: pictures are taken at the screen's density.
+QRectF pixelsOf(const QImage &picture, const QRect &area)
+{
+    const qreal ratio = picture.devicePixelRatio();
+    return QRectF(area.topLeft() * ratio, area.size() * ratio);
+}
+
+} // namespace
+
 void AnimationCover::paintEvent(QPaintEvent *event)
 {
     QPainter painter(this);
-    painter.drawImage(event->rect().topLeft(), m_from, event->rect());
+    const QRect area = event->rect();
+    painter.drawImage(area, m_from, pixelsOf(m_from, area));
     if (m_fading && !m_to.isNull()) {
         painter.setOpacity(opacity());
-        painter.drawImage(event->rect().topLeft(), m_to, event->rect());
+        painter.drawImage(area, m_to, pixelsOf(m_to, area));
     }
 }
 

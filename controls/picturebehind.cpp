@@ -6,21 +6,27 @@
 
 #include <QPainter>
 #include <QWidget>
+#include <QtMath>
 
 namespace Controls {
 
-QImage pictureBehind(const QWidget *widget)
+QImage pictureBehind(const QWidget *widget, qreal ratio)
 {
     const Style::SkinLook look;
     if (!look.isActive() || widget->size().isEmpty())
         return {};
-    QImage picture(widget->size(), QImage::Format_ARGB32_Premultiplied);
+    QImage picture(QSize(qCeil(widget->width() * ratio), qCeil(widget->height() * ratio)),
+        QImage::Format_ARGB32_Premultiplied);
+    picture.setDevicePixelRatio(ratio);
     picture.fill(Qt::transparent);
     QPainter painter(&picture);
     const QWidget *window = widget->window();
     if (const WindowSkinProvider *provider = WindowSkinProvider::of(window); provider) {
-        painter.drawImage(QPoint(), provider->windowPicture(),
-            QRect(widget->mapTo(window, QPoint()), widget->size()));
+        const QImage &windowPicture = provider->windowPicture();
+        const qreal windowRatio = windowPicture.devicePixelRatio();
+        painter.drawImage(QRectF(QPointF(), widget->size()), windowPicture,
+            QRectF(QPointF(widget->mapTo(window, QPoint())) * windowRatio,
+                QSizeF(widget->size()) * windowRatio));
     }
     // From the window down, as Qt paints them.
     QList<const QWidget *> ancestors;
