@@ -4,6 +4,7 @@
 #include "monthcalendar.h"
 #include "pagecontrol.h"
 #include "pagetabbar.h"
+#include "speedbutton.h"
 #include "titleitem.h"
 
 #include <QAccessibleWidget>
@@ -54,6 +55,57 @@ public:
 
 private:
     TitleItem *item() const { return static_cast<TitleItem *>(widget()); }
+};
+
+// A speed button is a button even when it stays checked, as a toolbar's screen buttons do: the
+// check says which one stands for what is shown.
+class AccessibleSpeedButton : public QAccessibleWidget
+{
+public:
+    explicit AccessibleSpeedButton(SpeedButton *button)
+        : QAccessibleWidget(button, QAccessible::Button)
+    {
+        addControllingSignal(QStringLiteral("clicked(bool)"));
+    }
+
+    QString text(QAccessible::Text t) const override
+    {
+        switch (t) {
+        case QAccessible::Name:
+            return button()->accessibleName().isEmpty() ? QString(button()->text()).remove(u'&')
+                                                        : button()->accessibleName();
+        case QAccessible::Accelerator:
+            return button()->shortcut().toString(QKeySequence::NativeText);
+        default:
+            return QAccessibleWidget::text(t);
+        }
+    }
+    QAccessible::State state() const override
+    {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.pressed = button()->isDown();
+        state.checkable = button()->isCheckable();
+        state.checked = button()->isChecked();
+        return state;
+    }
+    QStringList actionNames() const override
+    {
+        return button()->isEnabled() ? QStringList { pressAction() } : QStringList();
+    }
+    void doAction(const QString &action) override
+    {
+        if (button()->isEnabled() && action == pressAction())
+            button()->click();
+    }
+    QStringList keyBindingsForAction(const QString &action) const override
+    {
+        const QString shortcut = text(QAccessible::Accelerator);
+        return action == pressAction() && !shortcut.isEmpty() ? QStringList { shortcut }
+                                                              : QStringList();
+    }
+
+private:
+    SpeedButton *button() const { return static_cast<SpeedButton *>(widget()); }
 };
 
 // A currency edit tells its value, as a number and as shown.
@@ -235,6 +287,8 @@ void AccessibleTab::doAction(const QString &action)
 
 QAccessibleInterface *skinnedFactory(const QString &, QObject *object)
 {
+    if (auto *button = qobject_cast<SpeedButton *>(object))
+        return new AccessibleSpeedButton(button);
     if (auto *item = qobject_cast<TitleItem *>(object))
         return new AccessibleTitleItem(item);
     if (auto *edit = qobject_cast<CurrencyEdit *>(object))

@@ -11,6 +11,16 @@
 
 namespace Controls {
 
+namespace {
+
+bool isCalculatorKey(const QKeyEvent *event)
+{
+    return event->key() == Qt::Key_F4
+        || (event->key() == Qt::Key_Down && event->modifiers() & Qt::AltModifier);
+}
+
+} // namespace
+
 CurrencyEdit::CurrencyEdit(QWidget *parent)
     : ComboEdit(parent)
 {
@@ -101,6 +111,17 @@ void CurrencyEdit::focusOutEvent(QFocusEvent *event)
     ComboEdit::focusOutEvent(event);
 }
 
+bool CurrencyEdit::event(QEvent *event)
+{
+    // Its keys drop the calculator down even where the window has them as shortcuts.
+    if (event->type() == QEvent::ShortcutOverride
+        && isCalculatorKey(static_cast<QKeyEvent *>(event))) {
+        event->accept();
+        return true;
+    }
+    return ComboEdit::event(event);
+}
+
 void CurrencyEdit::keyPressEvent(QKeyEvent *event)
 {
     if (event->key() == Qt::Key_Escape && isModified()) {
@@ -108,8 +129,7 @@ void CurrencyEdit::keyPressEvent(QKeyEvent *event)
         selectAll();
         return;
     }
-    if (event->key() == Qt::Key_F4
-        || (event->key() == Qt::Key_Down && event->modifiers() & Qt::AltModifier)) {
+    if (isCalculatorKey(event)) {
         showCalculator();
         return;
     }
