@@ -2,7 +2,9 @@
 
 #include "accessibility.h"
 #include "calculatorpopup.h"
+#include "editbutton.h"
 
+#include <QAccessible>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QRegularExpressionValidator>
@@ -34,6 +36,8 @@ CurrencyEdit::CurrencyEdit(QWidget *parent)
         selectAll();
     });
     connect(this, &ComboEdit::buttonClicked, this, &CurrencyEdit::showCalculator);
+    button()->setAccessibleName(QStringLiteral("Calculator"));
+    button()->setAccessibleDescription(QStringLiteral("F4"));
     showValue();
 }
 
@@ -55,8 +59,11 @@ void CurrencyEdit::setValue(double value)
     const bool changed = value != m_value;
     m_value = value;
     showValue();
-    if (changed)
-        Q_EMIT valueChanged(m_value);
+    if (!changed)
+        return;
+    Q_EMIT valueChanged(m_value);
+    QAccessibleValueChangeEvent event(this, m_value);
+    QAccessible::updateAccessibility(&event);
 }
 
 void CurrencyEdit::showValue()
