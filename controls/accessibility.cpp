@@ -337,6 +337,9 @@ PageTab AccessibleTab::tabInfo() const
 QRect AccessibleTab::rect() const
 {
     const PageControl *control = m_list->control();
+    // A hidden tab is nowhere on the screen, as a hidden widget is.
+    if (!m_list->bar()->isVisible())
+        return {};
     return QRect(control->mapToGlobal(tabInfo().rect.topLeft()), tabInfo().rect.size());
 }
 

@@ -189,6 +189,9 @@ QString AccessibleDay::text(QAccessible::Text t) const
 QRect AccessibleDay::rect() const
 {
     const MonthCalendar *calendar = m_table->calendar();
+    // A hidden day is nowhere on the screen, as a hidden widget is.
+    if (!calendar->isVisible())
+        return {};
     const QRect cell = calendar->gridLayout().cellRect(rowIndex(), columnIndex());
     return QRect(calendar->mapToGlobal(cell.topLeft()), cell.size());
 }

@@ -259,14 +259,13 @@ private Q_SLOTS:
             ui.sPageControl1->selectPage(page);
             if (page == 0)
                 ui.sCurrencyEdit2->showCalculator();
-            QList<Node> nodes;
-            QStringList lines;
-            int checked = 0;
             std::function<void(QAccessibleInterface *)> check = [&](QAccessibleInterface *node) {
-                if (!node || !node->isValid() || node->state().invisible)
+                if (!node || !node->isValid() || QTest::currentTestFailed())
                     return;
-                ++checked;
-                if (isInteractive(node)) {
+                // What is hidden (another screen, a page not shown) has no place on the screen.
+                if (node->state().invisible) {
+                    QVERIFY2(node->rect().isEmpty(), qPrintable(describe(node) + u" is placed"_s));
+                } else if (isInteractive(node)) {
                     const QString lacks = missing(node);
                     QVERIFY2(lacks.isEmpty(),
                         qPrintable(u"%1 \"%2\" (role %3) has no %4\n"_s.arg(describe(node),
@@ -403,6 +402,7 @@ private Q_SLOTS:
     void calendarIsATableOfTheMonth()
     {
         auto &ui = m_form->ui;
+        ui.sPageControl1->selectPage(1);
         ui.sMonthCalendar1->setDate(QDate(2024, 2, 14));
         QAccessibleInterface *calendar = QAccessible::queryAccessibleInterface(ui.sMonthCalendar1);
         QAccessibleTableInterface *table = calendar->tableInterface();
