@@ -17,6 +17,7 @@
 
 #include <QCursor>
 #include <QPainter>
+#include <QStyleOptionFocusRect>
 
 TfrmStart::TfrmStart(QWidget *parent, Look look, const QString &skinFile)
     : Controls::Form(parent)
@@ -144,6 +145,15 @@ void TfrmStart::sPageControl3DrawTab(
     // Centred across, from the top: the caption rectangle is not a single line.
     canvas->drawText(
         drawing.caption, Qt::AlignHCenter | Qt::AlignTop, pages.at(TabIndex)->caption());
+    // The current tab shows where the keyboard is while the tabs have it.
+    if (TabIndex == Control->activePageIndex() && Control->tabBar()->hasFocus()
+        && testAttribute(Qt::WA_KeyboardFocusChange)) {
+        QStyleOptionFocusRect focus;
+        focus.initFrom(Control);
+        focus.rect = drawing.picture.adjusted(4, 4, -4, -4);
+        focus.palette.setColor(QPalette::WindowText, Control->captionColor());
+        Control->style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, canvas, Control);
+    }
     canvas->restore();
     if (!drawing.preserved.isEmpty()) {
         canvas->save();

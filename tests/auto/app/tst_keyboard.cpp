@@ -5,6 +5,8 @@
 
 #include <QApplication>
 #include <QRegularExpression>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -173,6 +175,35 @@ private Q_SLOTS:
         m_form->ui.sSpeedButton2->setFocus(Qt::TabFocusReason);
         press(keys);
         QCOMPARE(m_form->ui.sFrameBar1->activeFrameIndex(), open);
+    }
+
+    // A sighted keyboard user sees which tab has the keyboard, owner-drawn or not.
+    void tabsShowTheKeyboard_data()
+    {
+        QTest::addColumn<int>("screen");
+        QTest::addColumn<QString>("from");
+        QTest::addColumn<QString>("keys");
+        QTest::addColumn<QString>("tabs");
+
+        QTest::newRow("bottom tabs")
+            << 2 << u"sComboEdit4"_s << u"Shift+Tab"_s << u"sPageControl3"_s;
+        QTest::newRow("dashboard tabs") << 1 << u"sCheckBox2"_s << u"Tab"_s << u"sPageControl2"_s;
+    }
+
+    void tabsShowTheKeyboard()
+    {
+        QFETCH(int, screen);
+        QFETCH(QString, from);
+        QFETCH(QString, keys);
+        QFETCH(QString, tabs);
+        m_form->ui.sPageControl1->selectPage(screen);
+        m_form->findChild<QWidget *>(from)->setFocus(Qt::TabFocusReason);
+        auto *control = m_form->findChild<QTabWidget *>(tabs);
+        const QRect strip = control->tabBar()->geometry();
+        const QImage before = control->grab(strip).toImage();
+        press(keys);
+        QCOMPARE(focusName(), tabs);
+        QVERIFY(control->grab(strip).toImage() != before);
     }
 
     void numberThroughTheCalculator()
