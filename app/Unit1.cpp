@@ -8,6 +8,7 @@
 
 #include "assets/assets.h"
 #include "controls/animation.h"
+#include "controls/buttonrow.h"
 #include "controls/windowskinprovider.h"
 #include "style/skinstyle.h"
 
@@ -16,6 +17,7 @@
 
 #include <QCursor>
 #include <QPainter>
+#include <QStyleOptionFocusRect>
 
 TfrmStart::TfrmStart(QWidget *parent, Look look, const QString &skinFile)
     : Controls::Form(parent)
@@ -32,6 +34,14 @@ TfrmStart::TfrmStart(QWidget *parent, Look look, const QString &skinFile)
     if (look == Look::Skinned)
         App::activateStartSkin(ui.sSkinManager1, skinFile);
     FormCreate();
+    // The toolbar is one Tab stop before the screen, its buttons reached by the arrow keys.
+    m_toolbar = new Controls::ButtonRow(
+        { ui.sSpeedButton1, ui.sSpeedButton2, ui.sSpeedButton3, ui.sSpeedButton4, ui.sSpeedButton6,
+            ui.sSpeedButton7, ui.sSpeedButton5 },
+        this);
+    markScreen(ui.sPageControl1->activePageIndex());
+    // The window opens with the keyboard in the screen's first field, not on the toolbar.
+    ui.sComboEdit4->setFocus(Qt::OtherFocusReason);
 }
 
 TfrmStart::~TfrmStart() = default;
@@ -70,6 +80,16 @@ void TfrmStart::changeScreen(int pageIndex)
     else
         ui.sPageControl1->selectPage(pageIndex);
     Controls::animShowControl(ui.sPageControl1, ui.sSkinManager1->pageChangeTime(), 255, 0);
+    markScreen(pageIndex);
+}
+
+void TfrmStart::markScreen(int pageIndex)
+{
+    const QList<Controls::SpeedButton *> screens
+        = { ui.sSpeedButton2, ui.sSpeedButton3, ui.sSpeedButton4 };
+    for (qsizetype i = 0; i < screens.size(); ++i)
+        screens.at(i)->setChecked(i == pageIndex);
+    m_toolbar->setTabStop(pageIndex < 0 ? ui.sSpeedButton1 : screens.value(pageIndex));
 }
 
 // The bottom tabs: "TABL", "TABBOTTOM" and "TABR" read as one shaped strip, the active tab
@@ -125,6 +145,15 @@ void TfrmStart::sPageControl3DrawTab(
     // Centred across, from the top: the caption rectangle is not a single line.
     canvas->drawText(
         drawing.caption, Qt::AlignHCenter | Qt::AlignTop, pages.at(TabIndex)->caption());
+    // The current tab shows where the keyboard is while the tabs have it.
+    if (TabIndex == Control->activePageIndex() && Control->tabBar()->hasFocus()
+        && testAttribute(Qt::WA_KeyboardFocusChange)) {
+        QStyleOptionFocusRect focus;
+        focus.initFrom(Control);
+        focus.rect = drawing.picture.adjusted(4, 4, -4, -4);
+        focus.palette.setColor(QPalette::WindowText, Control->captionColor());
+        Control->style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, canvas, Control);
+    }
     canvas->restore();
     if (!drawing.preserved.isEmpty()) {
         canvas->save();

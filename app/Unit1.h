@@ -3,6 +3,10 @@
 #include "controls/form.h"
 #include "ui_Unit1.h"
 
+namespace Controls {
+class ButtonRow;
+}
+
 /// The main window: the toolbars over the screen host and the handlers of its events.
 class TfrmStart : public Controls::Form
 {
@@ -40,4 +44,9 @@ public Q_SLOTS:
 
 private:
     void changeScreen(int pageIndex);
+    // Checks the toolbar button of the screen shown (-1: none, logged out) and makes it the
+    // toolbar's tab stop.
+    void markScreen(int pageIndex);
+
+    Controls::ButtonRow *m_toolbar = nullptr;
 };

@@ -2,6 +2,7 @@
 
 #include "style/skinlook.h"
 
+#include "accessibility.h"
 #include "button.h"
 #include "label.h"
 #include "panel.h"
@@ -19,6 +20,8 @@ struct Key
     int row;
     int column;
     int columns = 1;
+    // What a screen reader says for a key whose caption is a sign; empty: the caption.
+    const char *name = nullptr;
 };
 
 // A desk calculator's block: digits on the left, operations and corrections on the right.
@@ -26,22 +29,22 @@ constexpr Key keys[] = {
     { u"7", u'7', 0, 0 },
     { u"8", u'8', 0, 1 },
     { u"9", u'9', 0, 2 },
-    { u"\u00f7", u'/', 0, 3 },
-    { u"\u2190", u'\b', 0, 4 },
+    { u"\u00f7", u'/', 0, 3, 1, "Divide" },
+    { u"\u2190", u'\b', 0, 4, 1, "Backspace" },
     { u"4", u'4', 1, 0 },
     { u"5", u'5', 1, 1 },
     { u"6", u'6', 1, 2 },
-    { u"\u00d7", u'*', 1, 3 },
-    { u"C", u'C', 1, 4 },
+    { u"\u00d7", u'*', 1, 3, 1, "Multiply" },
+    { u"C", u'C', 1, 4, 1, "Clear" },
     { u"1", u'1', 2, 0 },
     { u"2", u'2', 2, 1 },
     { u"3", u'3', 2, 2 },
-    { u"\u2212", u'-', 2, 3 },
-    { u"\u00b1", u'~', 2, 4 },
+    { u"\u2212", u'-', 2, 3, 1, "Minus" },
+    { u"\u00b1", u'~', 2, 4, 1, "Change sign" },
     { u"0", u'0', 3, 0, 2 },
-    { u".", u'.', 3, 2 },
-    { u"+", u'+', 3, 3 },
-    { u"=", u'=', 3, 4 },
+    { u".", u'.', 3, 2, 1, "Point" },
+    { u"+", u'+', 3, 3, 1, "Plus" },
+    { u"=", u'=', 3, 4, 1, "Equals" },
 };
 
 constexpr int padding = 6;
@@ -58,6 +61,8 @@ CalculatorPopup::CalculatorPopup(QWidget *parent)
     , m_display(new Controls::Panel(this))
     , m_displayText(new Label(m_display))
 {
+    installAccessibility();
+    setAccessibleName(QStringLiteral("Calculator"));
     setSkinSection(QStringLiteral("DIALOG"));
     m_display->setSkinSection(QStringLiteral("EDIT"));
     m_displayText->setAutoSize(false);
@@ -66,6 +71,8 @@ CalculatorPopup::CalculatorPopup(QWidget *parent)
         auto *button = new Button(this);
         button->setSkinSection(QStringLiteral("SPEEDBUTTON_SMALL"));
         button->setText(QString::fromUtf16(key.caption));
+        if (key.name)
+            button->setAccessibleName(QString::fromLatin1(key.name));
         // The pop-up keeps the keyboard; its keys are worked by pointer and finger.
         button->setFocusPolicy(Qt::NoFocus);
         const QChar engineKey(key.engineKey);

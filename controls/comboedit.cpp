@@ -18,6 +18,7 @@ ComboEdit::ComboEdit(QWidget *parent)
     , m_button(new EditButton(this))
 {
     setTextMargins(0, 0, buttonWidth, 0);
+    m_button->setAccessibleName(QStringLiteral("Open"));
     connect(m_button, &QToolButton::clicked, this, &ComboEdit::buttonClicked);
 }
 

@@ -2,7 +2,9 @@
 
 #include "accessibility.h"
 #include "calculatorpopup.h"
+#include "editbutton.h"
 
+#include <QAccessible>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QRegularExpressionValidator>
@@ -10,6 +12,16 @@
 #include <cmath>
 
 namespace Controls {
+
+namespace {
+
+bool isCalculatorKey(const QKeyEvent *event)
+{
+    return event->key() == Qt::Key_F4
+        || (event->key() == Qt::Key_Down && event->modifiers() & Qt::AltModifier);
+}
+
+} // namespace
 
 CurrencyEdit::CurrencyEdit(QWidget *parent)
     : ComboEdit(parent)
@@ -24,6 +36,8 @@ CurrencyEdit::CurrencyEdit(QWidget *parent)
         selectAll();
     });
     connect(this, &ComboEdit::buttonClicked, this, &CurrencyEdit::showCalculator);
+    button()->setAccessibleName(QStringLiteral("Calculator"));
+    button()->setAccessibleDescription(QStringLiteral("F4"));
     showValue();
 }
 
@@ -45,8 +59,11 @@ void CurrencyEdit::setValue(double value)
     const bool changed = value != m_value;
     m_value = value;
     showValue();
-    if (changed)
-        Q_EMIT valueChanged(m_value);
+    if (!changed)
+        return;
+    Q_EMIT valueChanged(m_value);
+    QAccessibleValueChangeEvent event(this, m_value);
+    QAccessible::updateAccessibility(&event);
 }
 
 void CurrencyEdit::showValue()
@@ -101,6 +118,17 @@ void CurrencyEdit::focusOutEvent(QFocusEvent *event)
     ComboEdit::focusOutEvent(event);
 }
 
+bool CurrencyEdit::event(QEvent *event)
+{
+    // Its keys drop the calculator down even where the window has them as shortcuts.
+    if (event->type() == QEvent::ShortcutOverride
+        && isCalculatorKey(static_cast<QKeyEvent *>(event))) {
+        event->accept();
+        return true;
+    }
+    return ComboEdit::event(event);
+}
+
 void CurrencyEdit::keyPressEvent(QKeyEvent *event)
 {
     if (event->key() == Qt::Key_Escape && isModified()) {
@@ -108,8 +136,7 @@ void CurrencyEdit::keyPressEvent(QKeyEvent *event)
         selectAll();
         return;
     }
-    if (event->key() == Qt::Key_F4
-        || (event->key() == Qt::Key_Down && event->modifiers() & Qt::AltModifier)) {
+    if (isCalculatorKey(event)) {
         showCalculator();
         return;
     }

@@ -1,5 +1,6 @@
 #include "form.h"
 
+#include "accessibility.h"
 #include "formclient.h"
 
 #include <QEvent>
@@ -12,6 +13,7 @@ namespace Controls {
 Form::Form(QWidget *parent)
     : QWidget(parent, Qt::Window)
 {
+    installAccessibility();
     applyWindowFlags();
 }
 

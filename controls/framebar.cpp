@@ -3,6 +3,7 @@
 #include "style/animationclock.h"
 #include "titleitem.h"
 
+#include <QAccessible>
 #include <QChildEvent>
 #include <QScrollBar>
 
@@ -13,12 +14,37 @@ namespace {
 // Long enough to follow with the eye (ten frames at 60 Hz), short enough not to wait for.
 constexpr int glideMs = 160;
 
+// The widgets inside `container` that Tab can reach, in the order of the window's Tab chain.
+QList<QWidget *> fieldsIn(QWidget *container)
+{
+    QList<QWidget *> fields;
+    for (QWidget *w = container->nextInFocusChain(); w != container; w = w->nextInFocusChain()) {
+        if (container->isAncestorOf(w) && w->focusPolicy() != Qt::NoFocus && !w->focusProxy())
+            fields.append(w);
+    }
+    return fields;
+}
+
+// A screen reader hears an item open or close as its title bar's expanded state changing.
+void announceOpening(TitleItem *item)
+{
+    if (!QAccessible::isActive())
+        return;
+    QAccessible::State changed;
+    changed.expanded = true;
+    changed.collapsed = true;
+    QAccessibleStateChangeEvent event(item, changed);
+    QAccessible::updateAccessibility(&event);
+}
+
 } // namespace
 
 FrameBar::FrameBar(QWidget *parent)
     : ScrollBox(parent)
 {
     setHorizontalScrollBarEnabled(false);
+    // Its title bars take the keyboard; the bar itself would be a stop with nothing to do.
+    setFocusPolicy(Qt::NoFocus);
     setWidget(new QWidget);
 }
 
@@ -218,6 +244,7 @@ void FrameBar::open(int index, bool animate)
         if (!m_states.contains(item))
             connect(item, &QObject::destroyed, this, [this, item] { m_states.remove(item); });
         m_states[item].open = true;
+        announceOpening(item);
         QWidget *frame = nullptr;
         Q_EMIT item->createFrame(&frame);
         if (frame && isOpen(item))
@@ -247,6 +274,7 @@ void FrameBar::closeItem(TitleItem *item)
     if (state == m_states.end() || !state->open)
         return;
     state->open = false;
+    announceOpening(item);
     // Kept in sight under its title bar until the bars have glided over it.
     if (state->frame)
         m_closing.append({ state->frame, item });
@@ -262,6 +290,12 @@ void FrameBar::adoptFrame(TitleItem *item, QWidget *frame)
     state.frame = frame;
     // A frame freed by someone else leaves its room to the others.
     connect(frame, &QObject::destroyed, this, [this] { relayout(); });
+    // A new frame's fields join the end of the Tab chain; they belong right after its title bar.
+    QWidget *previous = item;
+    for (QWidget *field : fieldsIn(frame)) {
+        QWidget::setTabOrder(previous, field);
+        previous = field;
+    }
     frame->lower();
     frame->show();
 }

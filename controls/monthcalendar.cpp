@@ -46,11 +46,36 @@ void MonthCalendar::setDate(QDate date)
 {
     if (!date.isValid() || date == m_date)
         return;
+    const bool monthChanged = date.month() != m_date.month() || date.year() != m_date.year();
     m_date = date;
     update();
     Q_EMIT dateChanged(date);
-    QAccessibleValueChangeEvent event(this, date);
-    QAccessible::updateAccessibility(&event);
+    announceDate(monthChanged);
+}
+
+// A screen reader hears the new day as the table's selected (and focused) cell and the value,
+// and a new month as the table's description and days.
+void MonthCalendar::announceDate(bool monthChanged)
+{
+    if (!QAccessible::isActive())
+        return;
+    if (monthChanged) {
+        QAccessibleTableModelChangeEvent reset(this, QAccessibleTableModelChangeEvent::ModelReset);
+        QAccessible::updateAccessibility(&reset);
+        QAccessibleEvent description(this, QAccessible::DescriptionChanged);
+        QAccessible::updateAccessibility(&description);
+    }
+    const int day = int(gridLayout().dateAt(0, 0).daysTo(m_date));
+    QAccessibleEvent selection(this, QAccessible::Selection);
+    selection.setChild(day);
+    QAccessible::updateAccessibility(&selection);
+    if (hasFocus()) {
+        QAccessibleEvent focus(this, QAccessible::Focus);
+        focus.setChild(day);
+        QAccessible::updateAccessibility(&focus);
+    }
+    QAccessibleValueChangeEvent value(this, locale().toString(m_date, QLocale::LongFormat));
+    QAccessible::updateAccessibility(&value);
 }
 
 void MonthCalendar::changeMonth(int direction)

@@ -66,6 +66,7 @@ protected:
     void focusOutEvent(QFocusEvent *event) override;
 
 private:
+    void announceDate(bool monthChanged);
     void paintDay(
         QPainter &painter, const MonthCalendarLayout &grid, QDate day, const QRect &cell) const;
 

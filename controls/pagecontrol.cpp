@@ -27,6 +27,11 @@ PageControl::PageControl(QWidget *parent)
         updateTab(previous);
         updateTab(current);
     });
+    // Owner-drawn tabs show the keyboard on the current tab, which only the picture holds.
+    connect(m_bar, &PageTabBar::focusChanged, this, [this] {
+        if (keepsPicture())
+            invalidatePicture();
+    });
 }
 
 // The tab widget's base reports its pages' removal while they are deleted after this part of

@@ -136,6 +136,18 @@ void PageTabBar::leaveEvent(QEvent *event)
     setHotTab(-1);
 }
 
+void PageTabBar::focusInEvent(QFocusEvent *event)
+{
+    QTabBar::focusInEvent(event);
+    Q_EMIT focusChanged();
+}
+
+void PageTabBar::focusOutEvent(QFocusEvent *event)
+{
+    QTabBar::focusOutEvent(event);
+    Q_EMIT focusChanged();
+}
+
 void PageTabBar::setHotTab(int tab)
 {
     if (tab == m_hotTab)

@@ -37,6 +37,8 @@ public:
 Q_SIGNALS:
     /// The tab under the pointer changed; both are -1 for none.
     void hotTabChanged(int previous, int current);
+    /// The bar took or lost the keyboard, which its current tab shows.
+    void focusChanged();
 
 protected:
     QSize tabSizeHint(int index) const override;
@@ -46,6 +48,8 @@ protected:
     void mousePressEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
     void leaveEvent(QEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
 
 private:
     // Buttons stand this far apart; the gap is part of the tab before it, undrawn and unclicked.

@@ -1,5 +1,6 @@
 #include "speedbutton.h"
 
+#include "accessibility.h"
 #include "imagelist.h"
 #include "layoutsettings.h"
 
@@ -10,6 +11,7 @@ namespace Controls {
 SpeedButton::SpeedButton(QWidget *parent)
     : QToolButton(parent)
 {
+    installAccessibility();
     setFocusPolicy(Qt::NoFocus);
     setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
 }
@@ -93,6 +95,14 @@ void SpeedButton::setDisabledGlyphKind(DisabledKinds kind)
     update();
 }
 
+void SpeedButton::setCheckShown(bool on)
+{
+    if (on == m_checkShown)
+        return;
+    m_checkShown = on;
+    update();
+}
+
 ImageList *SpeedButton::imageList() const
 {
     if (m_images.isEmpty())
@@ -123,6 +133,8 @@ void SpeedButton::initStyleOption(QStyleOptionToolButton *option) const
     }
     option->icon = m_picture;
     option->iconSize = m_pictureSize;
+    if (!m_checkShown)
+        option->state &= ~QStyle::State_On;
     // Qt shows text alone on a button without an icon of its own; this one has its picture.
     if (!m_picture.isNull())
         option->toolButtonStyle = toolButtonStyle();

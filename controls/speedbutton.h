@@ -23,6 +23,7 @@ class SpeedButton : public QToolButton
     Q_PROPERTY(int spacing READ spacing WRITE setSpacing)
     Q_PROPERTY(DisabledKinds disabledKind READ disabledKind WRITE setDisabledKind)
     Q_PROPERTY(DisabledKinds disabledGlyphKind READ disabledGlyphKind WRITE setDisabledGlyphKind)
+    Q_PROPERTY(bool checkShown READ isCheckShown WRITE setCheckShown)
 
 public:
     /// How a disabled button's caption or glyph is toned down; none: drawn as when enabled.
@@ -57,6 +58,10 @@ public:
     void setDisabledKind(DisabledKinds kind);
     DisabledKinds disabledGlyphKind() const { return m_disabledGlyphKind; }
     void setDisabledGlyphKind(DisabledKinds kind);
+    /// Off: a checked button is drawn as an unchecked one; its check tells the program and
+    /// assistive technology which button stands for what is shown, not the eye.
+    bool isCheckShown() const { return m_checkShown; }
+    void setCheckShown(bool on);
 
     /// The image list named by `images`, looked up in the button's window.
     ImageList *imageList() const;
@@ -80,6 +85,7 @@ private:
     int m_spacing = 4;
     DisabledKinds m_disabledKind = Blended;
     DisabledKinds m_disabledGlyphKind = Blended;
+    bool m_checkShown = true;
 };
 
 } // namespace Controls

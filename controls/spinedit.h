@@ -12,8 +12,10 @@ class SpinEdit : public QSpinBox
     Q_OBJECT
     Q_PROPERTY(QString skinSection READ skinSection WRITE setSkinSection)
     Q_PROPERTY(int fontPixelSize READ fontPixelSize WRITE setFontPixelSize)
-    Q_PROPERTY(int minimum READ minimum WRITE setMinimum)
-    Q_PROPERTY(int maximum READ maximum WRITE setMaximum)
+    // Read, the bounds are those the box keeps (what assistive technology reads as its range);
+    // minimum() and maximum() give them as the layout does.
+    Q_PROPERTY(int minimum READ keptMinimum WRITE setMinimum)
+    Q_PROPERTY(int maximum READ keptMaximum WRITE setMaximum)
 
 public:
     explicit SpinEdit(QWidget *parent = nullptr);
@@ -30,6 +32,9 @@ public:
     /// The upper bound as the layout gives it.
     int maximum() const { return m_maximum; }
     void setMaximum(int maximum);
+    /// The bounds the box keeps.
+    int keptMinimum() const { return QSpinBox::minimum(); }
+    int keptMaximum() const { return QSpinBox::maximum(); }
 
 private:
     void applyRange();

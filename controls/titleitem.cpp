@@ -7,6 +7,7 @@
 #include "style/skinstyle.h"
 
 #include <QCursor>
+#include <QKeyEvent>
 #include <QStyleOptionButton>
 #include <QStylePainter>
 
@@ -16,8 +17,8 @@ TitleItem::TitleItem(QWidget *parent)
     : QAbstractButton(parent)
 {
     installAccessibility();
-    // Like a toolbar's buttons, title bars leave the keyboard with the screen's fields.
-    setFocusPolicy(Qt::NoFocus);
+    // A keyboard user opens items as a pointer does; a click leaves the keyboard where it was.
+    setFocusPolicy(Qt::TabFocus);
     setAttribute(Qt::WA_Hover);
     connect(this, &QAbstractButton::clicked, this, [this] {
         if (FrameBar *bar = frameBar())
@@ -82,6 +83,17 @@ void TitleItem::paintEvent(QPaintEvent *)
     const bool skinned = qobject_cast<const Style::SkinStyle *>(style());
     painter.drawControl(
         skinned ? Style::SkinStyle::CE_AccordionTitle : QStyle::CE_PushButton, option);
+}
+
+// Enter opens an item as Space does, as it works a push button.
+void TitleItem::keyPressEvent(QKeyEvent *event)
+{
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
+        && !event->isAutoRepeat()) {
+        click();
+        return;
+    }
+    QAbstractButton::keyPressEvent(event);
 }
 
 } // namespace Controls

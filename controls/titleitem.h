@@ -8,7 +8,8 @@ class FrameBar;
 
 /// A title bar of an accordion (FrameBar): its section, hot under the pointer with the section's
 /// fade, and its caption. Clicked, it asks its bar to open it. When it opens, the bar raises
-/// createFrame() for the frame to show under it.
+/// createFrame() for the frame to show under it. It takes the keyboard by Tab; Space or Enter
+/// works it as a click does.
 class TitleItem : public QAbstractButton
 {
     Q_OBJECT
@@ -42,6 +43,7 @@ Q_SIGNALS:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     QString m_section;

@@ -372,11 +372,16 @@ void WindowSkinProvider::mouseRelease(QMouseEvent *event)
         if (clicked != TitleBarLayout::NoButton)
             m_titleButtons.reset();
     });
-    if (clicked == TitleBarLayout::Close)
+    clickButton(clicked);
+}
+
+void WindowSkinProvider::clickButton(TitleBarLayout::Button button)
+{
+    if (button == TitleBarLayout::Close)
         m_form->close();
-    else if (clicked == TitleBarLayout::Minimize)
+    else if (button == TitleBarLayout::Minimize)
         m_form->showMinimized();
-    else if (clicked == TitleBarLayout::Maximize)
+    else if (button == TitleBarLayout::Maximize)
         m_form->isMaximized() ? m_form->showNormal() : m_form->showMaximized();
 }
 

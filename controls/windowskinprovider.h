@@ -74,6 +74,8 @@ public:
     TitleBarLayout titleBarLayout() const;
     /// The state a title-bar button is drawn in.
     Skin::State buttonState(TitleBarLayout::Button button) const;
+    /// Does what a click on `button` does (assistive technology works the buttons so).
+    void clickButton(TitleBarLayout::Button button);
     /// True while the window follows the pointer.
     bool isMoving() const { return m_moving; }
 

@@ -136,11 +136,17 @@ bool drawToolButton(const ElementContext &context, const QStyleOptionToolButton 
                     context.look.textColor(widget, *section, state), enabled);
             });
     }
+    const bool showFocus = option->state & QStyle::State_HasFocus
+        && option->state & QStyle::State_KeyboardFocusChange;
     const int captionEffect = enabled ? 0 : intProperty(widget, "disabledKind", Blended);
     const int pictureEffect = enabled ? 0 : intProperty(widget, "disabledGlyphKind", Blended);
     return drawFading(context, painter, widget, 0, option->rect, *section, stateOf(option),
         [&](QPainter &p, Skin::State state, const QRect &rect) {
             const ButtonFaceLayout layout(rect, toolFace(option, picture, widget));
+            if (showFocus) {
+                drawFocusFrame(p, rect.adjusted(3, 3, -3, -3),
+                    context.look.textColor(widget, *section, state));
+            }
             if (!picture.isNull()) {
                 p.save();
                 if (pictureEffect & Blended)
@@ -265,6 +271,8 @@ bool drawAccordionTitle(const ElementContext &context, const QStyleOptionButton 
     const QColor shadow = context.look.globalColor("SHADOW1COLOR");
     const int offset = context.look.globalNumber("SHADOW1OFFSET", 1);
     const int spread = std::clamp(context.look.globalNumber("SHADOW1BLUR", 0), 0, 2);
+    const bool showFocus = option->state & QStyle::State_HasFocus
+        && option->state & QStyle::State_KeyboardFocusChange;
     return drawFading(context, painter, widget, 0, option->rect, *section, stateOf(option),
         [&](QPainter &p, Skin::State state, const QRect &rect) {
             const QRect caption = rect.adjusted(
@@ -281,8 +289,11 @@ bool drawAccordionTitle(const ElementContext &context, const QStyleOptionButton 
                 }
                 p.restore();
             }
-            p.setPen(context.look.textColor(widget, *section, state));
+            const QColor color = context.look.textColor(widget, *section, state);
+            p.setPen(color);
             p.drawText(caption, flags, option->text);
+            if (showFocus)
+                drawFocusFrame(p, rect.adjusted(3, 3, -3, -3), color);
         });
 }
 

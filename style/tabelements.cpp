@@ -99,10 +99,13 @@ bool drawTabLabel(const ElementContext &context, const QStyleOptionTab *option, 
     const auto section = tabSection(context, option, widget);
     if (!section || vertical(option->shape))
         return false;
+    const QColor color = context.look.textColor(widget, *section, tabState(option));
     painter->save();
-    painter->setPen(context.look.textColor(widget, *section, tabState(option)));
+    painter->setPen(color);
     painter->drawText(option->rect, Qt::AlignCenter | Qt::TextShowMnemonic, option->text);
     painter->restore();
+    if (option->state & QStyle::State_HasFocus && option->state & QStyle::State_KeyboardFocusChange)
+        drawFocusFrame(*painter, option->rect.adjusted(3, 3, -3, -3), color);
     return true;
 }
 

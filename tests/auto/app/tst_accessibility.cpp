@@ -4,11 +4,14 @@
 #include "controls/calculatorpopup.h"
 #include "controls/titleitem.h"
 
+#include <QAbstractButton>
 #include <QAccessible>
 #include <QApplication>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
+
+#include <functional>
 
 using namespace Qt::StringLiterals;
 
@@ -33,6 +36,59 @@ void walk(QAccessibleInterface *node, int depth, QList<Node> &nodes, QStringList
         + u"%1 \"%2\" %3"_s.arg(QString::number(int(node->role()), 16), nodes.last().name, object));
     for (int i = 0; i < node->childCount(); ++i)
         walk(node->child(i), depth + 1, nodes, lines);
+}
+
+// What a screen reader needs of something a user can work: what it is, what it is called and
+// the state it is in. Empty when nothing is missing.
+QString missing(QAccessibleInterface *node)
+{
+    const QAccessible::Role role = node->role();
+    if (role == QAccessible::NoRole || role == QAccessible::Client)
+        return u"role"_s;
+    if (node->text(QAccessible::Name).isEmpty())
+        return u"name"_s;
+    const QAccessible::State state = node->state();
+    switch (role) {
+    case QAccessible::CheckBox:
+    case QAccessible::RadioButton:
+        return state.checkable ? QString() : u"checkable state"_s;
+    case QAccessible::PageTab:
+    case QAccessible::Cell:
+        return state.selectable ? QString() : u"selectable state"_s;
+    case QAccessible::EditableText:
+        return node->textInterface() ? QString() : u"text"_s;
+    case QAccessible::SpinBox:
+    case QAccessible::ScrollBar:
+        return node->valueInterface() ? QString() : u"value"_s;
+    default:
+        return {};
+    }
+}
+
+// The object behind a node, by its name or, for an unnamed part, its class in its named owner.
+QString describe(QAccessibleInterface *node)
+{
+    QObject *object = node->object();
+    if (!object)
+        return u"a part of "_s + describe(node->parent());
+    QString name = object->objectName();
+    if (name.isEmpty() || name.startsWith(u"qt_"_s)) {
+        name = QLatin1String(object->metaObject()->className());
+        if (object->parent())
+            name += u" in "_s + object->parent()->objectName();
+    }
+    return name;
+}
+
+bool isInteractive(QAccessibleInterface *node)
+{
+    // A plain container that hands the keyboard to a part of its own (a tab widget to its tab
+    // bar) is worked through that part, which is checked in its turn.
+    if (const auto *widget = qobject_cast<const QWidget *>(node->object());
+        widget && widget->focusProxy() && node->role() == QAccessible::Client)
+        return false;
+    const QAccessibleActionInterface *actions = node->actionInterface();
+    return node->state().focusable || (actions && !actions->actionNames().isEmpty());
 }
 
 } // namespace
@@ -97,11 +153,11 @@ private Q_SLOTS:
         QTest::newRow("label") << u"sLabel23"_s << int(QAccessible::StaticText)
                                << u"INVENTORY ITEM"_s;
         QTest::newRow("bottom tabs")
-            << u"sPageControl3"_s << int(QAccessible::PageTabList) << QString();
-        QTest::newRow("calendar") << u"sMonthCalendar1"_s << int(QAccessible::Grouping)
+            << u"sPageControl3"_s << int(QAccessible::PageTabList) << u"Item pages"_s;
+        QTest::newRow("calendar") << u"sMonthCalendar1"_s << int(QAccessible::Table)
                                   << u"Calendar"_s;
         QTest::newRow("dashboard tabs")
-            << u"sPageControl2"_s << int(QAccessible::PageTabList) << QString();
+            << u"sPageControl2"_s << int(QAccessible::PageTabList) << u"Dashboard pages"_s;
         QTest::newRow("month arrow by its function")
             << u"sSpeedButton13"_s << int(QAccessible::Button) << u"Next month"_s;
     }
@@ -175,7 +231,7 @@ private Q_SLOTS:
         QAccessibleInterface *divide
             = QAccessible::queryAccessibleInterface(calculator->key(u"\u00f7"_s));
         QCOMPARE(divide->role(), QAccessible::Button);
-        QCOMPARE(divide->text(QAccessible::Name), u"\u00f7"_s);
+        QCOMPARE(divide->text(QAccessible::Name), u"Divide"_s);
         calculator->close();
     }
 
@@ -190,6 +246,241 @@ private Q_SLOTS:
         ui.sSpeedButton12->click();
         QCOMPARE(calendar->text(QAccessible::Value),
             locale.toString(QDate(2024, 2, 29), QLocale::LongFormat));
+    }
+
+    // Every screen, with the accordion's picture open and a calculator dropped down: whatever can
+    // be worked says what it is, its name and its state.
+    void everythingWorkableIsDescribed()
+    {
+        auto &ui = m_form->ui;
+        ui.sFrameBar1->setAnimation(false);
+        ui.sFrameBar1->open(1, false);
+        for (int page = 0; page < ui.sPageControl1->pageCount(); ++page) {
+            ui.sPageControl1->selectPage(page);
+            if (page == 0)
+                ui.sCurrencyEdit2->showCalculator();
+            std::function<void(QAccessibleInterface *)> check = [&](QAccessibleInterface *node) {
+                if (!node || !node->isValid() || QTest::currentTestFailed())
+                    return;
+                // What is hidden (another screen, a page not shown) has no place on the screen.
+                if (node->state().invisible) {
+                    QVERIFY2(node->rect().isEmpty(), qPrintable(describe(node) + u" is placed"_s));
+                } else if (isInteractive(node)) {
+                    const QString lacks = missing(node);
+                    QVERIFY2(lacks.isEmpty(),
+                        qPrintable(u"%1 \"%2\" (role %3) has no %4\n"_s.arg(describe(node),
+                            node->text(QAccessible::Name), QString::number(node->role(), 16),
+                            lacks)));
+                }
+                for (int i = 0; i < node->childCount(); ++i)
+                    check(node->child(i));
+            };
+            check(QAccessible::queryAccessibleInterface(qApp));
+            if (QTest::currentTestFailed())
+                return;
+            if (page == 0)
+                ui.sCurrencyEdit2->calculator()->close();
+        }
+    }
+
+    void windowIsANamedFrameWithItsButtons()
+    {
+        QAccessibleInterface *window = QAccessible::queryAccessibleInterface(m_form.get());
+        QCOMPARE(window->role(), QAccessible::Window);
+        QCOMPARE(window->text(QAccessible::Name), u"tamo"_s);
+        QStringList buttons;
+        for (int i = 0; i < window->childCount(); ++i) {
+            QAccessibleInterface *child = window->child(i);
+            if (!child->object() && child->role() == QAccessible::Button) {
+                QCOMPARE(child->parent(), window);
+                QCOMPARE(window->indexOfChild(child), i);
+                QVERIFY(window->rect().contains(child->rect()));
+                QCOMPARE(
+                    window->childAt(child->rect().center().x(), child->rect().center().y()), child);
+                buttons.append(child->text(QAccessible::Name));
+            }
+        }
+        QCOMPARE(buttons, (QStringList { u"Minimize"_s, u"Close"_s }));
+    }
+
+    void toolbarMarksTheScreenShown_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("checked");
+
+        QTest::newRow("sale") << u"sSpeedButton2"_s << u"sSpeedButton2"_s;
+        QTest::newRow("dashboard") << u"sSpeedButton3"_s << u"sSpeedButton3"_s;
+        QTest::newRow("inventory") << u"sSpeedButton4"_s << u"sSpeedButton4"_s;
+        QTest::newRow("log out") << u"sSpeedButton1"_s << QString();
+    }
+
+    void toolbarMarksTheScreenShown()
+    {
+        QFETCH(QString, button);
+        QFETCH(QString, checked);
+        auto *pressed = m_form->findChild<QAbstractButton *>(button);
+        QAccessible::queryAccessibleInterface(pressed)->actionInterface()->doAction(
+            QAccessibleActionInterface::pressAction());
+        for (const QString &screen :
+            { u"sSpeedButton2"_s, u"sSpeedButton3"_s, u"sSpeedButton4"_s }) {
+            QAccessibleInterface *node
+                = QAccessible::queryAccessibleInterface(m_form->findChild<QWidget *>(screen));
+            QCOMPARE(node->role(), QAccessible::Button);
+            QVERIFY(node->state().checkable);
+            QCOMPARE(node->state().checked, screen == checked);
+            QVERIFY(node->text(QAccessible::Description).contains(u"(F"_s));
+        }
+    }
+
+    void calculatorIsADialogInTheTree()
+    {
+        auto &ui = m_form->ui;
+        ui.sPageControl1->selectPage(0);
+        ui.sCurrencyEdit2->showCalculator();
+        Controls::CalculatorPopup *calculator = ui.sCurrencyEdit2->calculator();
+        QAccessibleInterface *edit = QAccessible::queryAccessibleInterface(ui.sCurrencyEdit2);
+        QAccessibleInterface *dialog = QAccessible::queryAccessibleInterface(calculator);
+        QCOMPARE(dialog->parent(), edit);
+        QCOMPARE(edit->child(edit->indexOfChild(dialog)), dialog);
+        QCOMPARE(dialog->role(), QAccessible::Dialog);
+        QCOMPARE(dialog->text(QAccessible::Name), u"Calculator"_s);
+        QVERIFY(dialog->state().focusable);
+        const QRect zero = QAccessible::queryAccessibleInterface(calculator->key(u"0"_s))->rect();
+        // Hit-testing goes down from the window to the key under the point.
+        QAccessibleInterface *hit = QAccessible::queryAccessibleInterface(m_form.get());
+        for (QAccessibleInterface *inner = hit; inner;
+             inner = inner->childAt(zero.center().x(), zero.center().y()))
+            hit = inner;
+        QCOMPARE(hit->object(), calculator->key(u"0"_s));
+        calculator->close();
+    }
+
+    void editsAreLabelledByTheirLabels_data()
+    {
+        QTest::addColumn<QString>("edit");
+        QTest::addColumn<QString>("label");
+
+        QTest::newRow("item entry") << u"sEdit1"_s << u"sEdit1BoundLabel"_s;
+        QTest::newRow("combo edit") << u"sComboEdit4"_s << u"sComboEdit4BoundLabel"_s;
+        QTest::newRow("spin edit") << u"sSpinEdit2"_s << u"sSpinEdit2BoundLabel"_s;
+    }
+
+    void editsAreLabelledByTheirLabels()
+    {
+        QFETCH(QString, edit);
+        QFETCH(QString, label);
+        QAccessibleInterface *node
+            = QAccessible::queryAccessibleInterface(m_form->findChild<QWidget *>(edit));
+        const auto labels = node->relations(QAccessible::Label);
+        QCOMPARE(labels.size(), 1);
+        QCOMPARE(labels.first().first->object()->objectName(), label);
+    }
+
+    void valuesAndRanges()
+    {
+        auto &ui = m_form->ui;
+        QAccessibleInterface *spin = QAccessible::queryAccessibleInterface(ui.sSpinEdit2);
+        QCOMPARE(spin->role(), QAccessible::SpinBox);
+        QCOMPARE(spin->valueInterface()->currentValue().toInt(), ui.sSpinEdit2->value());
+        QVERIFY(spin->valueInterface()->minimumValue().toInt()
+            < spin->valueInterface()->maximumValue().toInt());
+
+        ui.sCurrencyEdit5->setValue(1234.5);
+        QAccessibleInterface *total = QAccessible::queryAccessibleInterface(ui.sCurrencyEdit5);
+        QAccessibleValueInterface *value = total->valueInterface();
+        QCOMPARE(value->currentValue().toDouble(), 1234.5);
+        QVERIFY(value->minimumValue().toDouble() < 0);
+        QVERIFY(value->maximumValue().toDouble() >= 1e14);
+        QCOMPARE(total->textInterface()->text(0, total->textInterface()->characterCount()),
+            ui.sCurrencyEdit5->text());
+        // One object with a named button, not an unnamed part.
+        QCOMPARE(total->childCount(), 1);
+        QCOMPARE(total->child(0)->role(), QAccessible::Button);
+        QCOMPARE(total->child(0)->text(QAccessible::Name), u"Calculator"_s);
+    }
+
+    void calendarIsATableOfTheMonth()
+    {
+        auto &ui = m_form->ui;
+        ui.sPageControl1->selectPage(1);
+        ui.sMonthCalendar1->setDate(QDate(2024, 2, 14));
+        QAccessibleInterface *calendar = QAccessible::queryAccessibleInterface(ui.sMonthCalendar1);
+        QAccessibleTableInterface *table = calendar->tableInterface();
+        QVERIFY(table);
+        QCOMPARE(table->columnCount(), 7);
+        QCOMPARE(table->rowCount(), 6);
+        const QLocale locale = ui.sMonthCalendar1->locale();
+        QCOMPARE(calendar->text(QAccessible::Description),
+            locale.toString(QDate(2024, 2, 1), u"MMMM yyyy"));
+        QCOMPARE(table->selectedCellCount(), 1);
+        QAccessibleInterface *day = table->selectedCells().first();
+        QCOMPARE(day->role(), QAccessible::Cell);
+        QCOMPARE(day->text(QAccessible::Name), u"14"_s);
+        QVERIFY(day->state().selected);
+        QCOMPARE(calendar->childAt(day->rect().center().x(), day->rect().center().y()), day);
+        QCOMPARE(day->tableCellInterface()->table(), calendar);
+    }
+
+    // What a keyboard user changes shows in the tree at once. (The events that announce it reach
+    // only an active bridge, which no test platform has.)
+    void changesShowInTheTree_data()
+    {
+        QTest::addColumn<QString>("focus");
+        QTest::addColumn<QString>("keys");
+        QTest::addColumn<QString>("object");
+        QTest::addColumn<int>("child");
+        QTest::addColumn<QString>("state");
+
+        QTest::newRow("a day by the arrow keys")
+            << u"sMonthCalendar1"_s << u"Right"_s << u"sMonthCalendar1"_s << 18 << u"selected"_s;
+        QTest::newRow("the focused day")
+            << u"sMonthCalendar1"_s << u"Down"_s << u"sMonthCalendar1"_s << 24 << u"focused"_s;
+        QTest::newRow("a bottom tab by the arrow keys")
+            << u"sPageControl3"_s << u"Right"_s << u"sPageControl3"_s << 1 << u"selected"_s;
+        QTest::newRow("the screen shown")
+            << u"sComboEdit4"_s << u"F3"_s << u"sSpeedButton3"_s << -1 << u"checked"_s;
+        QTest::newRow("an accordion item opening")
+            << u"sFrameBar1Items2"_s << u"Space"_s << u"sFrameBar1Items2"_s << -1 << u"expanded"_s;
+    }
+
+    void changesShowInTheTree()
+    {
+        QFETCH(QString, focus);
+        QFETCH(QString, keys);
+        QFETCH(QString, object);
+        QFETCH(int, child);
+        QFETCH(QString, state);
+        auto &ui = m_form->ui;
+        ui.sFrameBar1->setAnimation(false);
+        // March 2024 begins on a Friday: with Monday first, the 14th is the grid's 18th cell.
+        ui.sMonthCalendar1->setFirstDayOfWeek(Qt::Monday);
+        ui.sMonthCalendar1->setDate(QDate(2024, 3, 14));
+        QWidget *target = m_form->findChild<QWidget *>(focus);
+        QVERIFY(target);
+        for (int page = 0; page < ui.sPageControl1->pageCount(); ++page) {
+            if (ui.sPageControl1->pages().at(page)->isAncestorOf(target))
+                ui.sPageControl1->selectPage(page);
+        }
+        QApplication::setActiveWindow(m_form.get());
+        QVERIFY(QTest::qWaitForWindowActive(m_form.get()));
+        target->setFocus(Qt::TabFocusReason);
+        QTest::keySequence(QApplication::focusWidget(), QKeySequence(keys));
+
+        QObject *changed = m_form->findChild<QObject *>(object);
+        if (auto *tabs = qobject_cast<QTabWidget *>(changed))
+            changed = tabs->tabBar();
+        QAccessibleInterface *node = QAccessible::queryAccessibleInterface(changed);
+        if (child >= 0)
+            node = node->child(child);
+        const auto has = [&] {
+            const QAccessible::State now = node->state();
+            return state == u"selected"_s ? bool(now.selected)
+                : state == u"focused"_s   ? bool(now.focused)
+                : state == u"checked"_s   ? bool(now.checked)
+                                          : bool(now.expanded);
+        };
+        // A shortcut works its button as a click does, once the button has been seen down.
+        QTRY_VERIFY2(has(), qPrintable(object + u" is not "_s + state));
     }
 
 private:

@@ -278,8 +278,9 @@ void tst_Dashboard::buttonsThatDoNothing()
     QCOMPARE(scene(), before);
 }
 
-// Body before title bar, cards in their order, then the tabbed panel; Tab skips the radio
-// button that is no tab stop.
+// Column by column as the screen reads: the left cards, the tabbed panel in the middle, then the
+// right cards, each card's body before its title bar; Tab skips the radio button that is no tab
+// stop.
 void tst_Dashboard::tabOrder()
 {
     showDashboard();
@@ -297,8 +298,8 @@ void tst_Dashboard::tabOrder()
     }
     QCOMPARE(reached,
         (QStringList { u"sButton1"_s, u"sButton2"_s, u"sCheckBox1"_s, u"sCheckBox2"_s,
-            u"sMonthCalendar1"_s, u"sRadioButton1"_s, u"sComboEdit1"_s, u"sButton3"_s,
-            u"sPageControl2"_s }));
+            u"sPageControl2"_s, u"sMonthCalendar1"_s, u"sRadioButton1"_s, u"sComboEdit1"_s,
+            u"sButton3"_s }));
 }
 
 int main(int argc, char *argv[])

@@ -77,7 +77,7 @@ private Q_SLOTS:
     void refuses();
 };
 
-// The window opens on the inventory screen, where sEdit2 sits between sButton5 and sCheckBox5
+// The window opens on the inventory screen, where sEdit2 sits between sSpinEdit2 and sCheckBox5
 // in the tab order (app/Unit1.ui).
 void tst_Inspector::keys_data()
 {
@@ -90,7 +90,7 @@ void tst_Inspector::keys_data()
     QTest::newRow("Tab moves on") << QStringList { u"key:sEdit2:Tab"_s } << u"sCheckBox5"_s
                                   << u"sEdit2"_s << u"text"_s << QJsonValue(u"sEdit2"_s);
     QTest::newRow("Shift+Tab moves back")
-        << QStringList { u"key:sEdit2:Shift+Tab"_s } << u"sButton5"_s << u"sEdit2"_s << u"text"_s
+        << QStringList { u"key:sEdit2:Shift+Tab"_s } << u"sSpinEdit2"_s << u"sEdit2"_s << u"text"_s
         << QJsonValue(u"sEdit2"_s);
     QTest::newRow("keys after Tab go to the next control")
         << QStringList { u"key:sEdit2:Tab, Space"_s } << u"sCheckBox5"_s << u"sCheckBox5"_s
