@@ -155,6 +155,8 @@ void WindowSkinProvider::updateSkin()
     m_buttons = {};
     const Skin::SkinData *skin = m_manager ? m_manager->skin() : nullptr;
     m_form->setSkinnedFrame(skin != nullptr);
+    // The skin's picture covers the whole window, so Qt need not fill it with the palette first.
+    m_form->setAttribute(Qt::WA_OpaquePaintEvent, skin != nullptr);
     if (!skin) {
         m_titleHeight = 0;
         m_form->setFrameMargins({});
