@@ -46,7 +46,8 @@ bool SkinLook::paintSection(
             m_manager->reportPaintFailure(section, failure);
         return true;
     }
-    painter.drawImage(rect.topLeft(), m_painter->layer(index, int(state), rect.size()));
+    const auto layer = m_painter->coveredLayer(index, int(state), rect.size());
+    Skin::drawLayer(painter, rect.topLeft(), layer.image, layer.cover);
     if (!m_painter->failure().isEmpty())
         m_manager->reportPaintFailure(section, m_painter->failure());
     return true;
