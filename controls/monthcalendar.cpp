@@ -121,14 +121,16 @@ void MonthCalendar::paintEvent(QPaintEvent *)
         QRect(headRow.left(), headRow.bottom(), headRow.width(), 1).marginsRemoved(markInset),
         rule);
     painter.setFont(font());
+    // Asked once: the clock reads the time zone's file each time.
+    const QDate today = QDate::currentDate();
     for (int week = 0; week < MonthCalendarLayout::weeks; ++week) {
         for (int column = 0; column < MonthCalendarLayout::columns; ++column)
-            paintDay(painter, grid, grid.dateAt(week, column), grid.cellRect(week, column));
+            paintDay(painter, grid, grid.dateAt(week, column), today, grid.cellRect(week, column));
     }
 }
 
-void MonthCalendar::paintDay(
-    QPainter &painter, const MonthCalendarLayout &grid, QDate day, const QRect &cell) const
+void MonthCalendar::paintDay(QPainter &painter, const MonthCalendarLayout &grid, QDate day,
+    QDate today, const QRect &cell) const
 {
     const QRect mark = cell.marginsRemoved(markInset);
     const bool selected = day == m_date;
@@ -142,7 +144,7 @@ void MonthCalendar::paintDay(
         style()->drawPrimitive(QStyle::PE_PanelItemViewItem, &item, &painter, this);
     }
     // The selection marks today by itself; a frame over its rounded face would square it.
-    if (day == QDate::currentDate() && !selected) {
+    if (day == today && !selected) {
         painter.setPen(palette().color(QPalette::Active, QPalette::Highlight));
         painter.drawRect(mark.adjusted(0, 0, -1, -1));
     }

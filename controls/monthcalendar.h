@@ -66,8 +66,8 @@ protected:
     void focusOutEvent(QFocusEvent *event) override;
 
 private:
-    void paintDay(
-        QPainter &painter, const MonthCalendarLayout &grid, QDate day, const QRect &cell) const;
+    void paintDay(QPainter &painter, const MonthCalendarLayout &grid, QDate day, QDate today,
+        const QRect &cell) const;
 
     QString m_section;
     QDate m_date;
