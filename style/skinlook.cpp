@@ -53,6 +53,15 @@ bool SkinLook::paintSection(
     return true;
 }
 
+QRect SkinLook::opaqueRows(const QString &section, Skin::State state, QSize size) const
+{
+    const int index = indexOf(section);
+    if (index < 0 || size.isEmpty() || m_painter->isInvisible(index, int(state)))
+        return {};
+    const Skin::LayerCover cover = m_painter->coveredLayer(index, int(state), size).cover;
+    return QRect(0, cover.opaqueTop, size.width(), cover.opaqueRows);
+}
+
 bool SkinLook::hasPart(const QString &section, QByteArrayView key) const
 {
     const int index = indexOf(section);

@@ -75,6 +75,20 @@ Skin::State SkinStyle::drawnState(const QWidget *widget) const
     return m_animations->drawnState(widget).value_or(Skin::State::Normal);
 }
 
+QRect SkinStyle::opaqueBackground(const QWidget *widget) const
+{
+    // Qt draws no styled background for a widget that paints or fills all of itself.
+    if (!widget->testAttribute(Qt::WA_StyledBackground)
+        || widget->testAttribute(Qt::WA_OpaquePaintEvent)
+        || widget->testAttribute(Qt::WA_NoSystemBackground))
+        return {};
+    const SkinLook look = this->look();
+    if (!look.isActive())
+        return {};
+    // As drawPrimitive() draws PE_Widget.
+    return look.opaqueRows(sectionOf(widget), Skin::State::Normal, widget->size());
+}
+
 void SkinStyle::polish(QWidget *widget)
 {
     QProxyStyle::polish(widget);

@@ -43,6 +43,10 @@ public:
     /// drawn no state of it.
     Skin::State drawnState(const QWidget *widget) const;
 
+    /// Where the background the style draws for `widget` (its section, as a styled background)
+    /// holds only opaque pixels, in the widget's coordinates; empty when it draws none there.
+    QRect opaqueBackground(const QWidget *widget) const;
+
     void polish(QWidget *widget) override;
     void unpolish(QWidget *widget) override;
     using QProxyStyle::polish;
