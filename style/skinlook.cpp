@@ -23,7 +23,7 @@ SkinLook::SkinLook(SkinManager *manager)
 
 int SkinLook::indexOf(const QString &section) const
 {
-    return m_skin && !section.isEmpty() ? m_skin->indexOf(section.toLatin1()) : -1;
+    return m_skin ? m_skin->indexOfName(section) : -1;
 }
 
 bool SkinLook::draws(const QString &section, Skin::State state) const
