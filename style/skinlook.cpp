@@ -32,6 +32,14 @@ bool SkinLook::draws(const QString &section, Skin::State state) const
     return index >= 0 && !m_painter->isInvisible(index, int(state));
 }
 
+bool SkinLook::paintsOrReports(const QString &section, Skin::State state) const
+{
+    const int index = indexOf(section);
+    return index >= 0
+        && (!m_painter->isInvisible(index, int(state))
+            || !m_painter->pictureFailure(index).isEmpty());
+}
+
 bool SkinLook::paintSection(
     QPainter &painter, const QString &section, Skin::State state, const QRect &rect) const
 {

@@ -36,6 +36,9 @@ public:
     int indexOf(const QString &section) const;
     /// True when `section` exists and draws something of its own in `state`.
     bool draws(const QString &section, Skin::State state) const;
+    /// True when painting `section` in `state` does anything: draws something of its own, or
+    /// reports that the section's picture cannot be cut.
+    bool paintsOrReports(const QString &section, Skin::State state) const;
     /// Paints `section` in `state` into `rect` over what `painter` already holds there; false
     /// when the skin has no such section.
     bool paintSection(

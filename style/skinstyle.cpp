@@ -94,9 +94,12 @@ void SkinStyle::polish(QWidget *widget)
     QProxyStyle::polish(widget);
     if (qobject_cast<QAbstractButton *>(widget))
         widget->setAttribute(Qt::WA_Hover);
-    // Sections with parts that are not opaque show their parent through them.
-    if (widget->property("skinSection").isValid() && !widget->isWindow())
-        widget->setAttribute(Qt::WA_StyledBackground);
+    // Sections with parts that are not opaque show their parent through them. A section whose
+    // painting does nothing at rest gets no background: Qt then spares the painter it opens.
+    if (widget->property("skinSection").isValid() && !widget->isWindow()) {
+        widget->setAttribute(Qt::WA_StyledBackground,
+            look().paintsOrReports(sectionOf(widget), Skin::State::Normal));
+    }
     widget->removeEventFilter(this);
     widget->installEventFilter(this);
     connect(widget, &QObject::destroyed, m_animations.get(), &StateAnimations::forgetObject,
