@@ -1,5 +1,6 @@
 #include "buttonfacelayout.h"
 #include "elements_p.h"
+#include "propertyread.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -19,7 +20,7 @@ enum DisabledEffect { Blended = 0x1, Grayed = 0x2 };
 
 int intProperty(const QWidget *widget, const char *name, int fallback)
 {
-    const QVariant value = widget ? widget->property(name) : QVariant();
+    const QVariant value = readProperty(widget, name);
     return value.isValid() ? value.toInt() : fallback;
 }
 

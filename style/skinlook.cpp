@@ -1,5 +1,6 @@
 #include "skinlook.h"
 
+#include "propertyread.h"
 #include "skinmanager.h"
 
 #include "skin/optionvalues.h"
@@ -173,7 +174,7 @@ std::optional<QString> SkinLook::sectionFor(const QWidget *widget, const QString
 {
     if (!m_skin || !widget)
         return std::nullopt;
-    const QVariant named = widget->property("skinSection");
+    const QVariant named = readProperty(widget, "skinSection");
     if (named.isValid())
         return named.toString();
     if (indexOf(fallback) >= 0)
@@ -183,7 +184,7 @@ std::optional<QString> SkinLook::sectionFor(const QWidget *widget, const QString
 
 QString sectionOf(const QWidget *widget, const QString &fallback)
 {
-    const QString named = widget ? widget->property("skinSection").toString() : QString();
+    const QString named = readProperty(widget, "skinSection").toString();
     return named.isEmpty() ? fallback : named;
 }
 

@@ -1,6 +1,7 @@
 #include "skinstyle.h"
 
 #include "elements_p.h"
+#include "propertyread.h"
 #include "skinmanager.h"
 #include "stateanimations.h"
 
@@ -244,7 +245,7 @@ void SkinStyle::drawControl(ControlElement element, const QStyleOption *option, 
     switch (element) {
     case CE_ShapedFrame:
         // A widget drawn from a section has no frame line of its own; the section is its look.
-        if (context.look.isActive() && widget && widget->property("skinSection").isValid())
+        if (context.look.isActive() && readProperty(widget, "skinSection").isValid())
             return;
         break;
     case CE_PushButton:
