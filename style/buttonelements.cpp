@@ -1,6 +1,7 @@
 #include "buttonfacelayout.h"
 #include "elements_p.h"
 #include "propertyread.h"
+#include "textpictures.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -104,7 +105,7 @@ bool drawPushButton(const ElementContext &context, const QStyleOptionButton *opt
             const QColor color = context.look.textColor(widget, *section, state);
             p.setPen(color);
             // A pressed button's caption sinks with its face.
-            p.drawText(state == Skin::State::Active ? rect.translated(0, 1) : rect,
+            context.texts.drawText(p, state == Skin::State::Active ? rect.translated(0, 1) : rect,
                 Qt::AlignCenter | Qt::TextShowMnemonic, option->text);
             if (showFocus)
                 drawFocusFrame(p, rect.adjusted(3, 3, -3, -3), color);
@@ -159,7 +160,8 @@ bool drawToolButton(const ElementContext &context, const QStyleOptionToolButton 
             if (captionEffect & Blended)
                 p.setOpacity(0.5);
             p.setPen(color);
-            p.drawText(layout.captionRect(), Qt::AlignLeft | Qt::AlignVCenter, option->text);
+            context.texts.drawText(
+                p, layout.captionRect(), Qt::AlignLeft | Qt::AlignVCenter, option->text);
             p.restore();
         });
 }
@@ -207,7 +209,7 @@ bool drawToggle(const ElementContext &context, const QStyleOptionButton *option,
             if (!enabled)
                 p.setOpacity(0.5);
             p.setPen(color);
-            p.drawText(caption, Qt::AlignLeft | Qt::AlignVCenter, option->text);
+            context.texts.drawText(p, caption, Qt::AlignLeft | Qt::AlignVCenter, option->text);
             p.restore();
             if (showFocus)
                 drawFocusFrame(p, toggleFocusRect(option, caption), color);
@@ -283,7 +285,7 @@ bool drawAccordionTitle(const ElementContext &context, const QStyleOptionButton 
                 p.restore();
             }
             p.setPen(context.look.textColor(widget, *section, state));
-            p.drawText(caption, flags, option->text);
+            context.texts.drawText(p, caption, flags, option->text);
         });
 }
 

@@ -4,6 +4,7 @@
 #include "propertyread.h"
 #include "skinmanager.h"
 #include "stateanimations.h"
+#include "textpictures.h"
 
 #include <QAbstractButton>
 #include <QAbstractSpinBox>
@@ -22,6 +23,7 @@ SkinStyle::SkinStyle(SkinManager *manager)
     : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion")))
     , m_manager(manager)
     , m_animations(std::make_unique<StateAnimations>())
+    , m_texts(std::make_unique<TextPictures>())
 {
     setObjectName(QStringLiteral("tamo"));
 }
@@ -194,7 +196,7 @@ void SkinStyle::skinChanged()
 void SkinStyle::drawPrimitive(PrimitiveElement element, const QStyleOption *option,
     QPainter *painter, const QWidget *widget) const
 {
-    const ElementContext context { look(), *m_animations, this };
+    const ElementContext context { look(), *m_animations, this, *m_texts };
     if (element == PE_PanelLineEdit) {
         if (const auto *frame = qstyleoption_cast<const QStyleOptionFrame *>(option);
             frame && Edits::drawPanel(context, frame, painter, widget))
@@ -233,7 +235,7 @@ void SkinStyle::drawPrimitive(PrimitiveElement element, const QStyleOption *opti
 void SkinStyle::drawControl(ControlElement element, const QStyleOption *option, QPainter *painter,
     const QWidget *widget) const
 {
-    const ElementContext context { look(), *m_animations, this };
+    const ElementContext context { look(), *m_animations, this, *m_texts };
     if (element == CE_AccordionTitle) {
         if (const auto *button = qstyleoption_cast<const QStyleOptionButton *>(option);
             button && Buttons::drawAccordionTitle(context, button, painter, widget))
@@ -281,7 +283,7 @@ void SkinStyle::drawControl(ControlElement element, const QStyleOption *option, 
 void SkinStyle::drawComplexControl(ComplexControl control, const QStyleOptionComplex *option,
     QPainter *painter, const QWidget *widget) const
 {
-    const ElementContext context { look(), *m_animations, this };
+    const ElementContext context { look(), *m_animations, this, *m_texts };
     switch (control) {
     case CC_SpinBox:
         if (const auto *spin = qstyleoption_cast<const QStyleOptionSpinBox *>(option);
@@ -312,7 +314,7 @@ void SkinStyle::drawComplexControl(ComplexControl control, const QStyleOptionCom
 QRect SkinStyle::subElementRect(
     SubElement element, const QStyleOption *option, const QWidget *widget) const
 {
-    const ElementContext context { look(), *m_animations, this };
+    const ElementContext context { look(), *m_animations, this, *m_texts };
     switch (element) {
     case SE_LineEditContents:
         if (const QRect rect = Edits::contentsRect(context, option, widget); rect.isValid())
@@ -343,7 +345,7 @@ QRect SkinStyle::subElementRect(
 QRect SkinStyle::subControlRect(ComplexControl control, const QStyleOptionComplex *option,
     SubControl subControl, const QWidget *widget) const
 {
-    const ElementContext context { look(), *m_animations, this };
+    const ElementContext context { look(), *m_animations, this, *m_texts };
     if (control == CC_ScrollBar) {
         if (const auto *bar = qstyleoption_cast<const QStyleOptionSlider *>(option)) {
             if (const auto rect = Scrolls::rect(context, bar, subControl, widget))
@@ -370,7 +372,7 @@ QRect SkinStyle::subControlRect(ComplexControl control, const QStyleOptionComple
 QSize SkinStyle::sizeFromContents(ContentsType type, const QStyleOption *option,
     const QSize &contents, const QWidget *widget) const
 {
-    const ElementContext context { look(), *m_animations, this };
+    const ElementContext context { look(), *m_animations, this, *m_texts };
     QSize size;
     switch (type) {
     case CT_PushButton:
@@ -390,6 +392,23 @@ QSize SkinStyle::sizeFromContents(ContentsType type, const QStyleOption *option,
         break;
     }
     return size.isValid() ? size : QProxyStyle::sizeFromContents(type, option, contents, widget);
+}
+
+void SkinStyle::drawItemText(QPainter *painter, const QRect &rect, int flags,
+    const QPalette &palette, bool enabled, const QString &text, QPalette::ColorRole textRole) const
+{
+    // Labels' and the base style's captions are kept as pictures. A disabled caption may take
+    // more of the palette than its role's colour, so it is drawn as it is.
+    const QBrush brush = textRole == QPalette::NoRole ? QBrush() : palette.brush(textRole);
+    if (!enabled || !painter
+        || (textRole != QPalette::NoRole && brush.style() != Qt::SolidPattern)) {
+        QProxyStyle::drawItemText(painter, rect, flags, palette, enabled, text, textRole);
+        return;
+    }
+    m_texts->draw(
+        *painter, rect, { text, flags, brush.color().rgba() }, [&](QPainter &p, const QRect &r) {
+            QProxyStyle::drawItemText(&p, r, flags, palette, enabled, text, textRole);
+        });
 }
 
 int SkinStyle::pixelMetric(
