@@ -8,8 +8,13 @@ namespace Skin {
 
 namespace {
 
-// Below this many opaque pixels two more drawImage() calls cost more than blending saves.
+// Below this many pixels two more drawing calls cost more than copying or filling saves.
 constexpr qint64 minCopiedPixels = 4096;
+
+qint64 area(const QRect &rect)
+{
+    return qint64(rect.width()) * rect.height();
+}
 
 bool isOpaqueRow(const QRgb *row, int width)
 {
@@ -29,9 +34,73 @@ bool isClearRow(const QRgb *row, int width)
     return true;
 }
 
+bool holds(const QRgb *row, int left, int right, QRgb color)
+{
+    for (int x = left; x <= right; ++x) {
+        if (row[x] != color)
+            return false;
+    }
+    return true;
+}
+
 bool isWholePixel(qreal offset)
 {
     return offset == std::round(offset);
+}
+
+// The opaque rectangle of one colour around the centre of `pixels`: as wide as the centre row
+// holds that colour, as tall as the rows above and below hold it across that width.
+QRect uniformRect(const QImage &pixels)
+{
+    const int centreY = pixels.height() / 2;
+    const int centreX = pixels.width() / 2;
+    const auto *centre = reinterpret_cast<const QRgb *>(pixels.constScanLine(centreY));
+    const QRgb color = centre[centreX];
+    // Only an opaque fill is cheaper than copying: Qt spreads a translucent one over threads.
+    if (qAlpha(color) != 255)
+        return {};
+    int left = centreX;
+    int right = centreX;
+    while (left > 0 && centre[left - 1] == color)
+        --left;
+    while (right + 1 < pixels.width() && centre[right + 1] == color)
+        ++right;
+    const auto rowHolds = [&](int y) {
+        return holds(reinterpret_cast<const QRgb *>(pixels.constScanLine(y)), left, right, color);
+    };
+    int top = centreY;
+    int bottom = centreY;
+    while (top > 0 && rowHolds(top - 1))
+        --top;
+    while (bottom + 1 < pixels.height() && rowHolds(bottom + 1))
+        ++bottom;
+    return QRect(QPoint(left, top), QPoint(right, bottom));
+}
+
+// Draws `part` of the layer: its opaque rows copied, the rest blended.
+void drawPart(
+    QPainter &painter, QPoint at, const QImage &image, const LayerCover &cover, const QRect &part)
+{
+    if (part.isEmpty())
+        return;
+    const QRect opaque = part & QRect(0, cover.opaqueTop, image.width(), cover.opaqueRows);
+    if (area(opaque) < minCopiedPixels) {
+        painter.drawImage(at + part.topLeft(), image, part);
+        return;
+    }
+    if (opaque.top() > part.top()) {
+        const QRect above(part.left(), part.top(), part.width(), opaque.top() - part.top());
+        painter.drawImage(at + above.topLeft(), image, above);
+    }
+    // Opaque premultiplied pixels are RGB32 pixels: read so, the rows are copied, not blended.
+    const QImage rows(image.constScanLine(opaque.top()) + opaque.left() * 4, opaque.width(),
+        opaque.height(), image.bytesPerLine(), QImage::Format_RGB32);
+    painter.drawImage(at + opaque.topLeft(), rows);
+    if (opaque.bottom() < part.bottom()) {
+        const QRect below(
+            part.left(), opaque.bottom() + 1, part.width(), part.bottom() - opaque.bottom());
+        painter.drawImage(at + below.topLeft(), image, below);
+    }
 }
 
 } // namespace
@@ -39,9 +108,9 @@ bool isWholePixel(qreal offset)
 LayerCover coverOf(const QImage &image)
 {
     if (image.isNull())
-        return { 0, 0, true };
+        return { 0, 0, true, {}, 0 };
     if (!image.hasAlphaChannel())
-        return { 0, image.height(), false };
+        return { 0, image.height(), false, {}, 0 };
     const QImage pixels = image.format() == QImage::Format_ARGB32_Premultiplied
         ? image
         : image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
@@ -56,8 +125,17 @@ LayerCover coverOf(const QImage &image)
             continue;
         }
         cover.clear = false;
-        if (y + 1 - runTop > cover.opaqueRows)
-            cover = { runTop, y + 1 - runTop, false };
+        if (y + 1 - runTop > cover.opaqueRows) {
+            cover.opaqueTop = runTop;
+            cover.opaqueRows = y + 1 - runTop;
+        }
+    }
+    if (!cover.clear) {
+        const QRect uniform = uniformRect(pixels);
+        if (area(uniform) >= minCopiedPixels) {
+            cover.uniform = uniform;
+            cover.uniformColor = pixels.pixel(uniform.topLeft());
+        }
     }
     return cover;
 }
@@ -75,25 +153,25 @@ void drawLayer(QPainter &painter, QPoint at, const QImage &image, const LayerCov
     const bool smooth = pixelForPixel && painter.testRenderHint(QPainter::SmoothPixmapTransform);
     if (smooth)
         painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
-    const bool copies = over && pixelForPixel
+    const bool inParts = over && pixelForPixel
         && image.format() == QImage::Format_ARGB32_Premultiplied && painter.opacity() == 1.0
-        && qint64(cover.opaqueRows) * image.width() >= minCopiedPixels && cover.opaqueTop >= 0
-        && cover.opaqueTop + cover.opaqueRows <= image.height();
-    if (!copies) {
+        && cover.opaqueTop >= 0 && cover.opaqueRows >= 0
+        && cover.opaqueTop + cover.opaqueRows <= image.height()
+        && (cover.uniform.isEmpty() || image.rect().contains(cover.uniform));
+    if (!inParts) {
         painter.drawImage(at, image);
+    } else if (cover.uniform.isEmpty()) {
+        drawPart(painter, at, image, cover, image.rect());
     } else {
-        const int top = cover.opaqueTop;
-        const int bottom = top + cover.opaqueRows;
-        if (top > 0)
-            painter.drawImage(at, image, QRect(0, 0, image.width(), top));
-        // Opaque premultiplied pixels are RGB32 pixels: read so, the rows are copied, not blended.
-        const QImage opaqueRows(image.constScanLine(top), image.width(), cover.opaqueRows,
-            image.bytesPerLine(), QImage::Format_RGB32);
-        painter.drawImage(at + QPoint(0, top), opaqueRows);
-        if (bottom < image.height()) {
-            painter.drawImage(at + QPoint(0, bottom), image,
-                QRect(0, bottom, image.width(), image.height() - bottom));
-        }
+        // Around the uniform rectangle: the rows above and below it, then its sides.
+        const QRect &body = cover.uniform;
+        drawPart(painter, at, image, cover, QRect(0, 0, image.width(), body.top()));
+        drawPart(painter, at, image, cover,
+            QRect(0, body.bottom() + 1, image.width(), image.height() - body.bottom() - 1));
+        drawPart(painter, at, image, cover, QRect(0, body.top(), body.left(), body.height()));
+        drawPart(painter, at, image, cover,
+            QRect(body.right() + 1, body.top(), image.width() - body.right() - 1, body.height()));
+        painter.fillRect(body.translated(at), QColor::fromRgb(cover.uniformColor));
     }
     if (smooth)
         painter.setRenderHint(QPainter::SmoothPixmapTransform);

@@ -24,6 +24,20 @@ QImage panel(QSize size, int rim)
     return image;
 }
 
+// A translucent body inside a rim of another colour, 2 px wide.
+constexpr QRgb glassColor = 0xC404283A;
+
+QImage glassPanel(QSize size)
+{
+    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(qPremultiply(qRgba(230, 240, 250, 200)));
+    QPainter painter(&image);
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    painter.fillRect(QRect(QPoint(), size).marginsRemoved(QMargins(2, 2, 2, 2)),
+        QColor::fromRgba(qUnpremultiply(glassColor)));
+    return image;
+}
+
 QImage filled(QSize size, QRgb premultiplied, QImage::Format format)
 {
     QImage image(size, format);
@@ -88,28 +102,38 @@ private Q_SLOTS:
         QTest::addColumn<QImage>("image");
         QTest::addColumn<Skin::LayerCover>("expected");
         const QSize size(20, 10);
-        QTest::newRow("opaque without alpha")
-            << filled(size, 0xFF102030, QImage::Format_RGB32) << Skin::LayerCover { 0, 10, false };
+        QTest::newRow("opaque without alpha") << filled(size, 0xFF102030, QImage::Format_RGB32)
+                                              << Skin::LayerCover { 0, 10, false, {}, 0 };
         QTest::newRow("opaque with alpha")
             << filled(size, 0xFF102030, QImage::Format_ARGB32_Premultiplied)
-            << Skin::LayerCover { 0, 10, false };
+            << Skin::LayerCover { 0, 10, false, {}, 0 };
         QTest::newRow("transparent") << filled(size, 0, QImage::Format_ARGB32_Premultiplied)
-                                     << Skin::LayerCover { 0, 0, true };
+                                     << Skin::LayerCover { 0, 0, true, {}, 0 };
         QTest::newRow("translucent")
             << filled(size, 0x80102030, QImage::Format_ARGB32_Premultiplied)
-            << Skin::LayerCover { 0, 0, false };
-        QTest::newRow("cut corners") << panel(size, 0) << Skin::LayerCover { 1, 8, false };
-        QTest::newRow("translucent rim") << panel(size, 2) << Skin::LayerCover { 2, 6, false };
+            << Skin::LayerCover { 0, 0, false, {}, 0 };
+        QTest::newRow("cut corners") << panel(size, 0) << Skin::LayerCover { 1, 8, false, {}, 0 };
+        QTest::newRow("translucent rim")
+            << panel(size, 2) << Skin::LayerCover { 2, 6, false, {}, 0 };
         QImage twoRuns = filled(size, 0xFF102030, QImage::Format_ARGB32_Premultiplied);
         twoRuns.setPixel(5, 3, 0x40000000);
         QTest::newRow("the longer of two opaque runs")
-            << twoRuns << Skin::LayerCover { 4, 6, false };
+            << twoRuns << Skin::LayerCover { 4, 6, false, {}, 0 };
         QImage speck = filled(size, 0, QImage::Format_ARGB32_Premultiplied);
         speck.setPixel(19, 9, 0x01010101);
-        QTest::newRow("one faint pixel") << speck << Skin::LayerCover { 0, 0, false };
-        QTest::newRow("not premultiplied")
-            << filled(size, 0xFF102030, QImage::Format_ARGB32) << Skin::LayerCover { 0, 10, false };
-        QTest::newRow("null") << QImage() << Skin::LayerCover { 0, 0, true };
+        QTest::newRow("one faint pixel") << speck << Skin::LayerCover { 0, 0, false, {}, 0 };
+        QTest::newRow("not premultiplied") << filled(size, 0xFF102030, QImage::Format_ARGB32)
+                                           << Skin::LayerCover { 0, 10, false, {}, 0 };
+        QTest::newRow("null") << QImage() << Skin::LayerCover { 0, 0, true, {}, 0 };
+        QTest::newRow("a body of one colour") << panel(QSize(120, 70),
+            3) << Skin::LayerCover { 3, 64, false, QRect(0, 3, 120, 64), qRgb(40, 90, 160) };
+        QTest::newRow("a translucent body: blended, not filled")
+            << glassPanel(QSize(120, 70)) << Skin::LayerCover { 0, 0, false, {}, 0 };
+        QImage speckled = panel(QSize(120, 70), 3);
+        speckled.setPixel(60, 30, qRgb(0, 0, 0));
+        QTest::newRow("a speck in the body: the rows below it")
+            << speckled
+            << Skin::LayerCover { 3, 64, false, QRect(0, 31, 120, 36), qRgb(40, 90, 160) };
     }
 
     void cover()
@@ -120,6 +144,9 @@ private Q_SLOTS:
         QCOMPARE(found.opaqueTop, expected.opaqueTop);
         QCOMPARE(found.opaqueRows, expected.opaqueRows);
         QCOMPARE(found.clear, expected.clear);
+        QCOMPARE(found.uniform, expected.uniform);
+        if (!expected.uniform.isEmpty())
+            QCOMPARE(found.uniformColor, expected.uniformColor);
     }
 
     // However it is drawn, a layer gives the pixels QPainter::drawImage() gives.
@@ -129,6 +156,7 @@ private Q_SLOTS:
         QTest::addColumn<Painting>("painting");
         QTest::addColumn<bool>("alphaGround");
         const QImage large = panel(QSize(120, 70), 3);
+        const QImage glass = glassPanel(QSize(120, 70));
         const QImage clear = filled(QSize(120, 70), 0, QImage::Format_ARGB32_Premultiplied);
         const struct
         {
@@ -145,6 +173,8 @@ private Q_SLOTS:
                     << large << p.painting << alphaGround;
                 QTest::newRow(QByteArray("clear, ").append(p.name).append(ground).constData())
                     << clear << p.painting << alphaGround;
+                QTest::newRow(QByteArray("glass, ").append(p.name).append(ground).constData())
+                    << glass << p.painting << alphaGround;
             }
         }
         QTest::newRow("too few opaque rows to copy")
