@@ -45,14 +45,16 @@ QImage toolPicture(const QStyleOptionToolButton *option)
     return option->icon.pixmap(option->iconSize).toImage();
 }
 
-ButtonFaceLayout::Face toolFace(
-    const QStyleOptionToolButton *option, const QImage &picture, const QWidget *widget)
+ButtonFaceLayout::Face toolFace(const ElementContext &context, const QStyleOptionToolButton *option,
+    const QImage &picture, const QWidget *widget)
 {
     const bool captionShown = !option->text.isEmpty()
         && (option->toolButtonStyle != Qt::ToolButtonIconOnly || picture.isNull());
+    const QFont font = widget ? widget->font() : QFont();
     const QSize caption = !captionShown
         ? QSize()
-        : QSize(option->fontMetrics.horizontalAdvance(option->text), option->fontMetrics.height());
+        : QSize(context.texts.advance(option->fontMetrics, font, option->text),
+            option->fontMetrics.height());
     return { picture.size(), caption,
         Qt::Alignment(intProperty(widget, "alignment", Qt::AlignCenter)),
         intProperty(widget, "margin", 4), intProperty(widget, "spacing", 4) };
@@ -142,7 +144,7 @@ bool drawToolButton(const ElementContext &context, const QStyleOptionToolButton 
     const int pictureEffect = enabled ? 0 : intProperty(widget, "disabledGlyphKind", Blended);
     return drawFading(context, painter, widget, 0, option->rect, *section, stateOf(option),
         [&](QPainter &p, Skin::State state, const QRect &rect) {
-            const ButtonFaceLayout layout(rect, toolFace(option, picture, widget));
+            const ButtonFaceLayout layout(rect, toolFace(context, option, picture, widget));
             if (!picture.isNull()) {
                 p.save();
                 if (pictureEffect & Blended)
@@ -173,7 +175,7 @@ QSize toolButtonSize(
     if (!section)
         return {};
     const QMargins borders = context.look.borders(*section);
-    return ButtonFaceLayout::sizeHint(toolFace(option, toolPicture(option), widget))
+    return ButtonFaceLayout::sizeHint(toolFace(context, option, toolPicture(option), widget))
         .grownBy(borders);
 }
 

@@ -1,5 +1,6 @@
 #include "textpictures.h"
 
+#include <QFontMetrics>
 #include <QPainter>
 
 #include <cmath>
@@ -10,6 +11,8 @@ namespace {
 
 // Room around the rectangle for glyphs that reach past it, as drawText() lets them.
 constexpr int margin = 4;
+// More captions than a window shows; past this many the advances kept are dropped.
+constexpr qsizetype maxAdvances = 1024;
 // A caption larger than this is drawn as it is.
 constexpr qint64 maxPicturePixels = 256 * 1024;
 
@@ -102,6 +105,18 @@ bool TextPictures::keeps(const QPainter &painter) const
         && painter.pen().brush().style() == Qt::SolidPattern
         && device.type() <= QTransform::TxTranslate && isWholePixel(device.dx())
         && isWholePixel(device.dy());
+}
+
+int TextPictures::advance(const QFontMetrics &metrics, const QFont &font, const QString &text)
+{
+    if (metrics != QFontMetrics(font))
+        return metrics.horizontalAdvance(text);
+    const std::pair<QString, QFont> key { text, font };
+    if (const auto found = m_advances.constFind(key); found != m_advances.constEnd())
+        return *found;
+    if (m_advances.size() >= maxAdvances)
+        m_advances.clear();
+    return *m_advances.insert(key, metrics.horizontalAdvance(text));
 }
 
 void TextPictures::drawText(QPainter &painter, const QRect &rect, int flags, const QString &text)

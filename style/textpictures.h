@@ -2,11 +2,13 @@
 
 #include <QCache>
 #include <QFont>
+#include <QHash>
 #include <QImage>
 #include <QString>
 
 #include <functional>
 
+class QFontMetrics;
 class QPainter;
 
 namespace Style {
@@ -35,6 +37,9 @@ public:
 
     /// Draws `text` into `rect` of `painter` as QPainter::drawText() does.
     void drawText(QPainter &painter, const QRect &rect, int flags, const QString &text);
+    /// How far `text` advances in `metrics`, as QFontMetrics::horizontalAdvance() tells; kept
+    /// for `font` when `metrics` are its own, as a caption's place is found on every paint.
+    int advance(const QFontMetrics &metrics, const QFont &font, const QString &text);
     /// Draws what `draw` draws into `rect` of `painter` (given a painter with the same font, pen
     /// and layout direction, and the rectangle to draw into); `look` holds what else decides it.
     void draw(QPainter &painter, const QRect &rect, const Look &look,
@@ -66,6 +71,7 @@ private:
     bool keeps(const QPainter &painter) const;
 
     QCache<Key, Picture> m_pictures;
+    QHash<std::pair<QString, QFont>, int> m_advances;
 };
 
 } // namespace Style

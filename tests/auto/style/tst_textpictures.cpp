@@ -179,6 +179,35 @@ private Q_SLOTS:
         QVERIFY(largestDifference(first, drawn(true)) > 1);
         QCOMPARE(largestDifference(drawn(false), first), 0);
     }
+
+    // An advance kept for one font is not given for another, nor for metrics of another font.
+    void advanceAsTheMetricsTell_data()
+    {
+        QTest::addColumn<int>("keptSize");
+        QTest::addColumn<int>("askedSize");
+        QTest::addColumn<bool>("metricsOfTheFont");
+        QTest::newRow("the same font") << 13 << 13 << true;
+        QTest::newRow("another font") << 13 << 20 << true;
+        QTest::newRow("metrics of another font") << 13 << 20 << false;
+    }
+
+    void advanceAsTheMetricsTell()
+    {
+        QFETCH(int, keptSize);
+        QFETCH(int, askedSize);
+        QFETCH(bool, metricsOfTheFont);
+        QFont kept = QGuiApplication::font();
+        kept.setPixelSize(keptSize);
+        QFont asked = kept;
+        asked.setPixelSize(askedSize);
+        const QString text = QStringLiteral("A KORVANEL");
+        Style::TextPictures pictures;
+        QCOMPARE(pictures.advance(QFontMetrics(kept), kept, text),
+            QFontMetrics(kept).horizontalAdvance(text));
+        const QFontMetrics metrics(metricsOfTheFont ? asked : kept);
+        QCOMPARE(pictures.advance(metrics, metricsOfTheFont ? asked : QFont(), text),
+            metrics.horizontalAdvance(text));
+    }
 };
 
 QTEST_MAIN(tst_TextPictures)
