@@ -107,11 +107,14 @@ void MonthCalendar::paintEvent(QPaintEvent *)
     heads.setBold(true);
     painter.setFont(heads);
     painter.setPen(text);
-    if (!grid.titleRect().isEmpty())
-        painter.drawText(
-            grid.titleRect(), Qt::AlignCenter, locale().toString(m_date, u"MMMM yyyy"));
+    // Text goes through the style, which may keep what it draws; in the painter's colours.
+    const QStyle *look = style();
+    if (!grid.titleRect().isEmpty()) {
+        look->drawItemText(&painter, grid.titleRect(), Qt::AlignCenter, palette(), true,
+            locale().toString(m_date, u"MMMM yyyy"));
+    }
     for (int column = 0; column < MonthCalendarLayout::columns; ++column) {
-        painter.drawText(grid.headRect(column), Qt::AlignCenter,
+        look->drawItemText(&painter, grid.headRect(column), Qt::AlignCenter, palette(), true,
             locale().dayName(grid.dayOfWeek(column), QLocale::ShortFormat));
     }
     const QRect headRow = grid.headRect(0).united(grid.headRect(MonthCalendarLayout::columns - 1));
@@ -160,7 +163,8 @@ void MonthCalendar::paintDay(QPainter &painter, const MonthCalendarLayout &grid,
         painter.setOpacity(dimmedOpacity);
     painter.setPen(
         selected ? selectedText : palette().color(QPalette::Active, QPalette::WindowText));
-    painter.drawText(cell, Qt::AlignCenter, QString::number(day.day()));
+    style()->drawItemText(
+        &painter, cell, Qt::AlignCenter, palette(), true, QString::number(day.day()));
     painter.restore();
 }
 

@@ -101,7 +101,7 @@ bool TextPictures::keeps(const QPainter &painter) const
     static const bool blends = blendsAsDrawn();
     const QTransform &device = painter.deviceTransform();
     return blends && painter.compositionMode() == QPainter::CompositionMode_SourceOver
-        && painter.opacity() == 1.0 && painter.backgroundMode() == Qt::TransparentMode
+        && painter.backgroundMode() == Qt::TransparentMode
         && painter.pen().brush().style() == Qt::SolidPattern
         && device.type() <= QTransform::TxTranslate && isWholePixel(device.dx())
         && isWholePixel(device.dy());

@@ -17,7 +17,7 @@ namespace Style {
 /// window draws the same captions on every paint. A caption is drawn over transparency into a
 /// picture kept by everything that decides its pixels (text, flags, size, font, colours, layout
 /// direction), then blended where it goes, which gives what drawing it there gives. Where that
-/// would not hold (a painter that scales, fades, fills behind text, or a platform whose text
+/// would not hold (a painter that scales or fills behind text, or a platform whose text
 /// blends differently over transparency) the text is drawn as it is.
 class TextPictures
 {
