@@ -11,8 +11,10 @@ namespace {
 
 // Room around the rectangle for glyphs that reach past it, as drawText() lets them.
 constexpr int margin = 4;
-// More captions than a window shows; past this many the advances kept are dropped.
+// More captions than a window shows; past this many the advances kept, or the captions drawn
+// once, are forgotten.
 constexpr qsizetype maxAdvances = 1024;
+constexpr qsizetype maxSeen = 4096;
 // A caption larger than this is drawn as it is.
 constexpr qint64 maxPicturePixels = 256 * 1024;
 
@@ -136,7 +138,15 @@ void TextPictures::draw(QPainter &painter, const QRect &rect, const Look &look,
     const Key key { look, rect.size(), painter.font(), painter.pen().color().rgba(),
         painter.pen().widthF(), int(painter.layoutDirection()), int(painter.renderHints()) };
     const Picture *picture = m_pictures.object(key);
+    if (!picture && !m_seen.contains(key)) {
+        if (m_seen.size() >= maxSeen)
+            m_seen.clear();
+        m_seen.insert(key);
+        draw(painter, rect);
+        return;
+    }
     if (!picture) {
+        m_seen.remove(key);
         const QImage drawn = drawnOverTransparency(painter, rect.size(), draw);
         const QRect ink = inkRect(drawn);
         auto *made = new Picture { drawn.copy(ink), ink.topLeft() - QPoint(margin, margin) };

@@ -4,6 +4,7 @@
 #include <QFont>
 #include <QHash>
 #include <QImage>
+#include <QSet>
 #include <QString>
 
 #include <functional>
@@ -13,12 +14,14 @@ class QPainter;
 
 namespace Style {
 
-/// Captions drawn once and kept: laying a text out costs far more than copying its pixels, and a
-/// window draws the same captions on every paint. A caption is drawn over transparency into a
-/// picture kept by everything that decides its pixels (text, flags, size, font, colours, layout
-/// direction), then blended where it goes, which gives what drawing it there gives. Where that
-/// would not hold (a painter that scales or fills behind text, or a platform whose text
-/// blends differently over transparency) the text is drawn as it is.
+/// Captions kept as pictures: laying a text out costs far more than copying its pixels, and a
+/// window draws the same captions on every paint. A caption drawn a second time is drawn over
+/// transparency into a picture kept by everything that decides its pixels (text, flags, size,
+/// font, colours, layout direction), then blended where it goes, which gives what drawing it
+/// there gives; one drawn once only (a screen shown for the first time, a value that keeps
+/// changing) is not worth a picture. Where blending would not give the same (a painter that
+/// scales or fills behind text, a platform whose text blends differently over transparency)
+/// the text is drawn as it is.
 class TextPictures
 {
 public:
@@ -71,6 +74,7 @@ private:
     bool keeps(const QPainter &painter) const;
 
     QCache<Key, Picture> m_pictures;
+    QSet<Key> m_seen;
     QHash<std::pair<QString, QFont>, int> m_advances;
 };
 

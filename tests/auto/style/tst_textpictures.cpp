@@ -117,14 +117,15 @@ private Q_SLOTS:
             painter.drawText(rect, flags, text);
         }
         Style::TextPictures pictures;
-        for (int time = 0; time < 2; ++time) {
+        // Drawn as it is the first time, into a picture kept the second, from it the third.
+        for (int time = 0; time < 3; ++time) {
             QImage drawn = ground();
             {
                 QPainter painter(&drawn);
                 prepare(painter, painting);
                 pictures.drawText(painter, rect, flags, text);
             }
-            QVERIFY2(largestDifference(drawn, expected) <= 1, time ? "kept" : "first");
+            QVERIFY2(largestDifference(drawn, expected) <= 1, QByteArray::number(time + 1));
         }
     }
 
@@ -176,6 +177,8 @@ private Q_SLOTS:
             return image;
         };
         const QImage first = drawn(false);
+        // Drawn twice, the first look is kept.
+        QCOMPARE(largestDifference(drawn(false), first), 0);
         QVERIFY(largestDifference(first, drawn(true)) > 1);
         QCOMPARE(largestDifference(drawn(false), first), 0);
     }
