@@ -84,7 +84,8 @@ void drawPart(
     if (part.isEmpty())
         return;
     const QRect opaque = part & QRect(0, cover.opaqueTop, image.width(), cover.opaqueRows);
-    if (area(opaque) < minCopiedPixels) {
+    // A part all opaque is copied however small: it takes one call either way.
+    if (opaque != part && area(opaque) < minCopiedPixels) {
         painter.drawImage(at + part.topLeft(), image, part);
         return;
     }
