@@ -3,9 +3,57 @@
 #include "animationcover.h"
 #include "picturebehind.h"
 
+#include <QBackingStore>
 #include <QWidget>
+#include <QWindow>
 
 namespace Controls {
+
+namespace {
+
+// True when a native widget lies between `control` and its window, or a widget stacked above
+// the control or one of its ancestors overlaps it: the window's pixels there are not all the
+// control's.
+bool isOverlapped(const QWidget *control)
+{
+    const QWidget *window = control->window();
+    const QRect area(control->mapTo(window, QPoint()), control->size());
+    for (const QWidget *w = control; w != window; w = w->parentWidget()) {
+        if (w->testAttribute(Qt::WA_NativeWindow))
+            return true;
+        const QObjectList &siblings = w->parentWidget()->children();
+        for (qsizetype i = siblings.indexOf(w) + 1; i < siblings.size(); ++i) {
+            const QObject *sibling = siblings.at(i);
+            if (!sibling->isWidgetType())
+                continue;
+            const auto *above = static_cast<const QWidget *>(sibling);
+            if (!above->isWindow() && above->isVisible()
+                && QRect(above->mapTo(window, QPoint()), above->size()).intersects(area))
+                return true;
+        }
+    }
+    return false;
+}
+
+// What the window shows at `control`'s place, read back from the pixels it last put on screen;
+// null where those cannot be read or are not the control's alone.
+QImage shownAt(const QWidget *control)
+{
+    const QWidget *window = control->window();
+    QBackingStore *store = window->backingStore();
+    QPaintDevice *device = store ? store->paintDevice() : nullptr;
+    const QWindow *handle = window->windowHandle();
+    if (!device || device->devType() != QInternal::Image || !handle || !handle->isExposed()
+        || !control->isVisible() || isOverlapped(control))
+        return {};
+    const auto *shown = static_cast<const QImage *>(device);
+    const QRect place(control->mapTo(window, QPoint()), control->size());
+    if (shown->devicePixelRatio() != 1.0 || !shown->rect().contains(place))
+        return {};
+    return shown->copy(place);
+}
+
+} // namespace
 
 AnimationCover *coverOf(const QWidget *control)
 {
@@ -38,7 +86,9 @@ void prepareForAnimation(QWidget *control, int)
         cover->freeze();
         return;
     }
-    new AnimationCover(control, pictureOnScreen(control));
+    // The screen shows the control as it is: its pixels are read back rather than drawn again.
+    const QImage shown = shownAt(control);
+    new AnimationCover(control, shown.isNull() ? pictureOnScreen(control) : shown);
 }
 
 void animShowControl(QWidget *control, int durationMs, int maxOpacity, int)

@@ -134,11 +134,14 @@ void MonthCalendar::paintEvent(QPaintEvent *)
     heads.setBold(true);
     painter.setFont(heads);
     painter.setPen(text);
-    if (!grid.titleRect().isEmpty())
-        painter.drawText(
-            grid.titleRect(), Qt::AlignCenter, locale().toString(m_date, u"MMMM yyyy"));
+    // Text goes through the style, which may keep what it draws; in the painter's colours.
+    const QStyle *look = style();
+    if (!grid.titleRect().isEmpty()) {
+        look->drawItemText(&painter, grid.titleRect(), Qt::AlignCenter, palette(), true,
+            locale().toString(m_date, u"MMMM yyyy"));
+    }
     for (int column = 0; column < MonthCalendarLayout::columns; ++column) {
-        painter.drawText(grid.headRect(column), Qt::AlignCenter,
+        look->drawItemText(&painter, grid.headRect(column), Qt::AlignCenter, palette(), true,
             locale().dayName(grid.dayOfWeek(column), QLocale::ShortFormat));
     }
     const QRect headRow = grid.headRect(0).united(grid.headRect(MonthCalendarLayout::columns - 1));
@@ -148,14 +151,16 @@ void MonthCalendar::paintEvent(QPaintEvent *)
         QRect(headRow.left(), headRow.bottom(), headRow.width(), 1).marginsRemoved(markInset),
         rule);
     painter.setFont(font());
+    // Asked once: the clock reads the time zone's file each time.
+    const QDate today = QDate::currentDate();
     for (int week = 0; week < MonthCalendarLayout::weeks; ++week) {
         for (int column = 0; column < MonthCalendarLayout::columns; ++column)
-            paintDay(painter, grid, grid.dateAt(week, column), grid.cellRect(week, column));
+            paintDay(painter, grid, grid.dateAt(week, column), today, grid.cellRect(week, column));
     }
 }
 
-void MonthCalendar::paintDay(
-    QPainter &painter, const MonthCalendarLayout &grid, QDate day, const QRect &cell) const
+void MonthCalendar::paintDay(QPainter &painter, const MonthCalendarLayout &grid, QDate day,
+    QDate today, const QRect &cell) const
 {
     const QRect mark = cell.marginsRemoved(markInset);
     const bool selected = day == m_date;
@@ -169,7 +174,7 @@ void MonthCalendar::paintDay(
         style()->drawPrimitive(QStyle::PE_PanelItemViewItem, &item, &painter, this);
     }
     // The selection marks today by itself; a frame over its rounded face would square it.
-    if (day == QDate::currentDate() && !selected) {
+    if (day == today && !selected) {
         painter.setPen(palette().color(QPalette::Active, QPalette::Highlight));
         painter.drawRect(mark.adjusted(0, 0, -1, -1));
     }
@@ -185,7 +190,8 @@ void MonthCalendar::paintDay(
         painter.setOpacity(dimmedOpacity);
     painter.setPen(
         selected ? selectedText : palette().color(QPalette::Active, QPalette::WindowText));
-    painter.drawText(cell, Qt::AlignCenter, QString::number(day.day()));
+    style()->drawItemText(
+        &painter, cell, Qt::AlignCenter, palette(), true, QString::number(day.day()));
     painter.restore();
 }
 

@@ -67,8 +67,8 @@ protected:
 
 private:
     void announceDate(bool monthChanged);
-    void paintDay(
-        QPainter &painter, const MonthCalendarLayout &grid, QDate day, const QRect &cell) const;
+    void paintDay(QPainter &painter, const MonthCalendarLayout &grid, QDate day, QDate today,
+        const QRect &cell) const;
 
     QString m_section;
     QDate m_date;

@@ -3,6 +3,7 @@
 #include "form.h"
 #include "plaintitlebutton.h"
 #include "screensnap.h"
+#include "style/coveredbackgrounds.h"
 #include "style/skinmanager.h"
 
 #include "skin/optionvalues.h"
@@ -155,6 +156,8 @@ void WindowSkinProvider::updateSkin()
     m_buttons = {};
     const Skin::SkinData *skin = m_manager ? m_manager->skin() : nullptr;
     m_form->setSkinnedFrame(skin != nullptr);
+    // The skin's picture covers the whole window, so Qt need not fill it with the palette first.
+    m_form->setAttribute(Qt::WA_OpaquePaintEvent, skin != nullptr);
     if (!skin) {
         m_titleHeight = 0;
         m_form->setFrameMargins({});
@@ -298,7 +301,15 @@ void WindowSkinProvider::paintForm(QPaintEvent *event)
     QPainter p(m_form);
     // The picture is opaque: a copy, not a blend.
     p.setCompositionMode(QPainter::CompositionMode_Source);
-    p.drawImage(event->rect().topLeft(), windowPicture(), event->rect());
+    const QImage &picture = windowPicture();
+    if (m_manager && m_manager->skin()) {
+        // Not where opaque sections of the controls are drawn over it in this same paint; rect
+        // by rect, as a region to clip to would keep Qt from copying.
+        for (const QRect &rect : event->region() - Style::coveredByBackgrounds(m_form))
+            p.drawImage(rect.topLeft(), picture, rect);
+    } else {
+        p.drawImage(event->rect().topLeft(), picture, event->rect());
+    }
     p.setCompositionMode(QPainter::CompositionMode_SourceOver);
     const TitleBarLayout layout = titleBarLayout();
     // Leftmost last: neighbours overlap by BISPACE and the hovered one's glow sits on top.

@@ -11,18 +11,6 @@ namespace Skin {
 
 namespace {
 
-bool isOpaque(const QImage &image)
-{
-    for (int y = 0; y < image.height(); ++y) {
-        const auto *line = reinterpret_cast<const QRgb *>(image.constScanLine(y));
-        for (int x = 0; x < image.width(); ++x) {
-            if (qAlpha(line[x]) != 255)
-                return false;
-        }
-    }
-    return true;
-}
-
 // The cache key holds 16 bits of each side.
 constexpr int maxCachedLayerSide = 0xFFFF;
 
@@ -304,7 +292,7 @@ struct SectionPainter::Private
 
     struct Layer
     {
-        QImage image;
+        CoveredLayer layer;
         QString failure;
     };
 
@@ -369,6 +357,12 @@ bool SectionPainter::isInvisible(int index, int state, bool filling) const
 
 QImage SectionPainter::layer(int index, int state, QSize size, bool filling)
 {
+    return coveredLayer(index, state, size, filling).image;
+}
+
+SectionPainter::CoveredLayer SectionPainter::coveredLayer(
+    int index, int state, QSize size, bool filling)
+{
     d->failure.clear();
     if (size.isEmpty())
         return {};
@@ -383,7 +377,7 @@ QImage SectionPainter::layer(int index, int state, QSize size, bool filling)
     const quint64 key = layerKey(index, state >= 1, picture, size, filling);
     if (const Private::Layer *cached = cacheable ? d->layers.object(key) : nullptr) {
         d->failure = cached->failure;
-        return cached->image;
+        return cached->layer;
     }
 
     const SectionLook &look = section.look(state);
@@ -416,16 +410,18 @@ QImage SectionPainter::layer(int index, int state, QSize size, bool filling)
     else if (const QString problem = d->pictureFailure(section); !problem.isEmpty())
         failure = failure.isEmpty() ? problem : failure + QStringLiteral("; ") + problem;
     painter.end();
+    const LayerCover cover = coverOf(result);
     // An opaque layer is copied where it is drawn rather than blended.
-    if (!result.hasAlphaChannel() || isOpaque(result))
+    if (cover.opaqueRows == result.height())
         result = std::move(result).convertToFormat(QImage::Format_RGB32);
 
+    const CoveredLayer covered { result, cover };
     if (cacheable && result.sizeInBytes() <= d->maxLayerBytes) {
         const qint64 kilobytes = std::max<qint64>(1, result.sizeInBytes() / 1024);
-        d->layers.insert(key, new Private::Layer { result, failure }, int(kilobytes));
+        d->layers.insert(key, new Private::Layer { covered, failure }, int(kilobytes));
     }
     d->failure = failure;
-    return result;
+    return covered;
 }
 
 void SectionPainter::paint(int index, int state, QImage &dest, const QRect &rect,
@@ -457,7 +453,8 @@ void SectionPainter::paint(int index, int state, QImage &dest, const QRect &rect
     }
     painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
     painter.setClipRect(target);
-    painter.drawImage(rect.topLeft(), layer(index, state, rect.size(), filling));
+    const CoveredLayer drawn = coveredLayer(index, state, rect.size(), filling);
+    drawLayer(painter, rect.topLeft(), drawn.image, drawn.cover);
 }
 
 QString SectionPainter::pictureFailure(int index) const

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "layercover.h"
+
 #include <QCache>
 #include <QImage>
 #include <QPoint>
@@ -35,6 +37,13 @@ struct ParentBackground
 class SectionPainter
 {
 public:
+    /// A section's layer and how it covers what lies under it.
+    struct CoveredLayer
+    {
+        QImage image;
+        LayerCover cover;
+    };
+
     explicit SectionPainter(const SkinData &skin, qint64 cacheBytes = 48 * 1024 * 1024);
     ~SectionPainter();
     Q_DISABLE_COPY(SectionPainter)
@@ -44,6 +53,8 @@ public:
         const ParentBackground &background, bool filling = true);
     /// The section's own layer (premultiplied ARGB), painted over transparency.
     QImage layer(int index, int state, QSize size, bool filling = true);
+    /// That layer with how it covers what lies under it, for drawLayer().
+    CoveredLayer coveredLayer(int index, int state, QSize size, bool filling = true);
     /// The picture that GLOBALINFO's `key` names in the "@" notation (a check glyph, a title-bar
     /// button) in `state`; null when the key is absent or its picture cannot be cut.
     QImage globalPicture(QByteArrayView key, int state);

@@ -164,6 +164,7 @@ Result<SkinData> SkinData::fromContainer(PackedContainer container)
         if (!section)
             return Error { section.error() };
         skin.m_index.insert(section->name, int(skin.m_sections.size()));
+        skin.m_textIndex.insert(QString::fromLatin1(section->name), int(skin.m_sections.size()));
         skin.m_sections.append(std::move(section).value());
     }
     skin.m_tabBottomIndex = skin.indexOf("TABBOTTOM");
@@ -193,6 +194,11 @@ int SkinData::indexOf(QByteArrayView name) const
     if (name.isEmpty())
         return -1;
     return m_index.value(name.toByteArray(), -1);
+}
+
+int SkinData::indexOfName(const QString &name) const
+{
+    return name.isEmpty() ? -1 : m_textIndex.value(name, -1);
 }
 
 QImage SkinData::picture(QByteArrayView name) const

@@ -60,6 +60,9 @@ public:
     const SkinSection &section(int index) const { return m_sections.at(index); }
     /// Index of the section named exactly `name` (case-sensitive); -1 for empty or absent.
     int indexOf(QByteArrayView name) const;
+    /// The same for a name the program holds as text (a control's section), found without
+    /// converting it.
+    int indexOfName(const QString &name) const;
     /// Index of "TABBOTTOM", held for quick use; -1 when the skin lacks it.
     int tabBottomIndex() const { return m_tabBottomIndex; }
 
@@ -84,6 +87,7 @@ private:
     OptionsSection m_globalInfo;
     QList<SkinSection> m_sections;
     QHash<QByteArray, int> m_index;
+    QHash<QString, int> m_textIndex;
     int m_tabBottomIndex = -1;
     QImage m_master;
     PackedContainer m_container;

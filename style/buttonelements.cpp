@@ -1,5 +1,7 @@
 #include "buttonfacelayout.h"
 #include "elements_p.h"
+#include "propertyread.h"
+#include "textpictures.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -19,7 +21,7 @@ enum DisabledEffect { Blended = 0x1, Grayed = 0x2 };
 
 int intProperty(const QWidget *widget, const char *name, int fallback)
 {
-    const QVariant value = widget ? widget->property(name) : QVariant();
+    const QVariant value = readProperty(widget, name);
     return value.isValid() ? value.toInt() : fallback;
 }
 
@@ -43,14 +45,16 @@ QImage toolPicture(const QStyleOptionToolButton *option)
     return option->icon.pixmap(option->iconSize).toImage();
 }
 
-ButtonFaceLayout::Face toolFace(
-    const QStyleOptionToolButton *option, const QImage &picture, const QWidget *widget)
+ButtonFaceLayout::Face toolFace(const ElementContext &context, const QStyleOptionToolButton *option,
+    const QImage &picture, const QWidget *widget)
 {
     const bool captionShown = !option->text.isEmpty()
         && (option->toolButtonStyle != Qt::ToolButtonIconOnly || picture.isNull());
+    const QFont font = widget ? widget->font() : QFont();
     const QSize caption = !captionShown
         ? QSize()
-        : QSize(option->fontMetrics.horizontalAdvance(option->text), option->fontMetrics.height());
+        : QSize(context.texts.advance(option->fontMetrics, font, option->text),
+            option->fontMetrics.height());
     return { picture.deviceIndependentSize().toSize(), caption,
         Qt::Alignment(intProperty(widget, "alignment", Qt::AlignCenter)),
         intProperty(widget, "margin", 4), intProperty(widget, "spacing", 4) };
@@ -103,7 +107,7 @@ bool drawPushButton(const ElementContext &context, const QStyleOptionButton *opt
             const QColor color = context.look.textColor(widget, *section, state);
             p.setPen(color);
             // A pressed button's caption sinks with its face.
-            p.drawText(state == Skin::State::Active ? rect.translated(0, 1) : rect,
+            context.texts.drawText(p, state == Skin::State::Active ? rect.translated(0, 1) : rect,
                 Qt::AlignCenter | Qt::TextShowMnemonic, option->text);
             if (showFocus)
                 drawFocusFrame(p, rect.adjusted(3, 3, -3, -3), color);
@@ -142,7 +146,7 @@ bool drawToolButton(const ElementContext &context, const QStyleOptionToolButton 
     const int pictureEffect = enabled ? 0 : intProperty(widget, "disabledGlyphKind", Blended);
     return drawFading(context, painter, widget, 0, option->rect, *section, stateOf(option),
         [&](QPainter &p, Skin::State state, const QRect &rect) {
-            const ButtonFaceLayout layout(rect, toolFace(option, picture, widget));
+            const ButtonFaceLayout layout(rect, toolFace(context, option, picture, widget));
             if (showFocus) {
                 drawFocusFrame(p, rect.adjusted(3, 3, -3, -3),
                     context.look.textColor(widget, *section, state));
@@ -164,7 +168,8 @@ bool drawToolButton(const ElementContext &context, const QStyleOptionToolButton 
             if (captionEffect & Blended)
                 p.setOpacity(0.5);
             p.setPen(color);
-            p.drawText(layout.captionRect(), Qt::AlignLeft | Qt::AlignVCenter, option->text);
+            context.texts.drawText(
+                p, layout.captionRect(), Qt::AlignLeft | Qt::AlignVCenter, option->text);
             p.restore();
         });
 }
@@ -176,7 +181,7 @@ QSize toolButtonSize(
     if (!section)
         return {};
     const QMargins borders = context.look.borders(*section);
-    return ButtonFaceLayout::sizeHint(toolFace(option, toolPicture(option), widget))
+    return ButtonFaceLayout::sizeHint(toolFace(context, option, toolPicture(option), widget))
         .grownBy(borders);
 }
 
@@ -212,7 +217,7 @@ bool drawToggle(const ElementContext &context, const QStyleOptionButton *option,
             if (!enabled)
                 p.setOpacity(0.5);
             p.setPen(color);
-            p.drawText(caption, Qt::AlignLeft | Qt::AlignVCenter, option->text);
+            context.texts.drawText(p, caption, Qt::AlignLeft | Qt::AlignVCenter, option->text);
             p.restore();
             if (showFocus)
                 drawFocusFrame(p, toggleFocusRect(option, caption), color);
@@ -291,7 +296,7 @@ bool drawAccordionTitle(const ElementContext &context, const QStyleOptionButton 
             }
             const QColor color = context.look.textColor(widget, *section, state);
             p.setPen(color);
-            p.drawText(caption, flags, option->text);
+            context.texts.drawText(p, caption, flags, option->text);
             if (showFocus)
                 drawFocusFrame(p, rect.adjusted(3, 3, -3, -3), color);
         });

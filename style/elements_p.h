@@ -18,14 +18,16 @@ class QStyleOptionTabWidgetFrame;
 namespace Style {
 
 class StateAnimations;
+class TextPictures;
 
-/// What an element's drawing, sizing and hit-testing read: the skin, the fades and the style
-/// they are drawn for (its base draws what the skin has no section for).
+/// What an element's drawing, sizing and hit-testing read: the skin, the fades, the kept
+/// captions and the style they are drawn for (its base draws what the skin has no section for).
 struct ElementContext
 {
     SkinLook look;
     StateAnimations &animations;
     const QStyle *style;
+    TextPictures &texts;
 };
 
 /// The state a section is drawn in for `option`: at rest when disabled, active when sunken or

@@ -1,5 +1,6 @@
 #include "skinlook.h"
 
+#include "propertyread.h"
 #include "skinmanager.h"
 
 #include "skin/optionvalues.h"
@@ -23,13 +24,21 @@ SkinLook::SkinLook(SkinManager *manager)
 
 int SkinLook::indexOf(const QString &section) const
 {
-    return m_skin && !section.isEmpty() ? m_skin->indexOf(section.toLatin1()) : -1;
+    return m_skin ? m_skin->indexOfName(section) : -1;
 }
 
 bool SkinLook::draws(const QString &section, Skin::State state) const
 {
     const int index = indexOf(section);
     return index >= 0 && !m_painter->isInvisible(index, int(state));
+}
+
+bool SkinLook::paintsOrReports(const QString &section, Skin::State state) const
+{
+    const int index = indexOf(section);
+    return index >= 0
+        && (!m_painter->isInvisible(index, int(state))
+            || !m_painter->pictureFailure(index).isEmpty());
 }
 
 bool SkinLook::paintSection(
@@ -46,10 +55,20 @@ bool SkinLook::paintSection(
             m_manager->reportPaintFailure(section, failure);
         return true;
     }
-    painter.drawImage(rect.topLeft(), m_painter->layer(index, int(state), rect.size()));
+    const auto layer = m_painter->coveredLayer(index, int(state), rect.size());
+    Skin::drawLayer(painter, rect.topLeft(), layer.image, layer.cover);
     if (!m_painter->failure().isEmpty())
         m_manager->reportPaintFailure(section, m_painter->failure());
     return true;
+}
+
+QRect SkinLook::opaqueRows(const QString &section, Skin::State state, QSize size) const
+{
+    const int index = indexOf(section);
+    if (index < 0 || size.isEmpty() || m_painter->isInvisible(index, int(state)))
+        return {};
+    const Skin::LayerCover cover = m_painter->coveredLayer(index, int(state), size).cover;
+    return QRect(0, cover.opaqueTop, size.width(), cover.opaqueRows);
 }
 
 bool SkinLook::hasPart(const QString &section, QByteArrayView key) const
@@ -155,7 +174,7 @@ std::optional<QString> SkinLook::sectionFor(const QWidget *widget, const QString
 {
     if (!m_skin || !widget)
         return std::nullopt;
-    const QVariant named = widget->property("skinSection");
+    const QVariant named = readProperty(widget, "skinSection");
     if (named.isValid())
         return named.toString();
     if (indexOf(fallback) >= 0)
@@ -165,7 +184,7 @@ std::optional<QString> SkinLook::sectionFor(const QWidget *widget, const QString
 
 QString sectionOf(const QWidget *widget, const QString &fallback)
 {
-    const QString named = widget ? widget->property("skinSection").toString() : QString();
+    const QString named = readProperty(widget, "skinSection").toString();
     return named.isEmpty() ? fallback : named;
 }
 

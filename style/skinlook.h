@@ -36,10 +36,16 @@ public:
     int indexOf(const QString &section) const;
     /// True when `section` exists and draws something of its own in `state`.
     bool draws(const QString &section, Skin::State state) const;
+    /// True when painting `section` in `state` does anything: draws something of its own, or
+    /// reports that the section's picture cannot be cut.
+    bool paintsOrReports(const QString &section, Skin::State state) const;
     /// Paints `section` in `state` into `rect` over what `painter` already holds there; false
     /// when the skin has no such section.
     bool paintSection(
         QPainter &painter, const QString &section, Skin::State state, const QRect &rect) const;
+    /// The rows in which `section`'s layer at `size` in `state` holds only opaque pixels, as a
+    /// rectangle in the layer; empty when it has none (or no such section).
+    QRect opaqueRows(const QString &section, Skin::State state, QSize size) const;
     /// True when `section` has a further picture that its key `key` names in the "^" notation
     /// (PROGRESSH's LRGN: a bar's filled part).
     bool hasPart(const QString &section, QByteArrayView key) const;

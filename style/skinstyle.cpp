@@ -1,8 +1,10 @@
 #include "skinstyle.h"
 
 #include "elements_p.h"
+#include "propertyread.h"
 #include "skinmanager.h"
 #include "stateanimations.h"
+#include "textpictures.h"
 
 #include <QAbstractButton>
 #include <QAbstractSpinBox>
@@ -21,6 +23,7 @@ SkinStyle::SkinStyle(SkinManager *manager)
     : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion")))
     , m_manager(manager)
     , m_animations(std::make_unique<StateAnimations>())
+    , m_texts(std::make_unique<TextPictures>())
 {
     setObjectName(QStringLiteral("tamo"));
 }
@@ -75,14 +78,31 @@ Skin::State SkinStyle::drawnState(const QWidget *widget) const
     return m_animations->drawnState(widget).value_or(Skin::State::Normal);
 }
 
+QRect SkinStyle::opaqueBackground(const QWidget *widget) const
+{
+    // Qt draws no styled background for a widget that paints or fills all of itself.
+    if (!widget->testAttribute(Qt::WA_StyledBackground)
+        || widget->testAttribute(Qt::WA_OpaquePaintEvent)
+        || widget->testAttribute(Qt::WA_NoSystemBackground))
+        return {};
+    const SkinLook look = this->look();
+    if (!look.isActive())
+        return {};
+    // As drawPrimitive() draws PE_Widget.
+    return look.opaqueRows(sectionOf(widget), Skin::State::Normal, widget->size());
+}
+
 void SkinStyle::polish(QWidget *widget)
 {
     QProxyStyle::polish(widget);
     if (qobject_cast<QAbstractButton *>(widget))
         widget->setAttribute(Qt::WA_Hover);
-    // Sections with parts that are not opaque show their parent through them.
-    if (widget->property("skinSection").isValid() && !widget->isWindow())
-        widget->setAttribute(Qt::WA_StyledBackground);
+    // Sections with parts that are not opaque show their parent through them. A section whose
+    // painting does nothing at rest gets no background: Qt then spares the painter it opens.
+    if (widget->property("skinSection").isValid() && !widget->isWindow()) {
+        widget->setAttribute(Qt::WA_StyledBackground,
+            look().paintsOrReports(sectionOf(widget), Skin::State::Normal));
+    }
     widget->removeEventFilter(this);
     widget->installEventFilter(this);
     connect(widget, &QObject::destroyed, m_animations.get(), &StateAnimations::forgetObject,
@@ -176,7 +196,7 @@ void SkinStyle::skinChanged()
 void SkinStyle::drawPrimitive(PrimitiveElement element, const QStyleOption *option,
     QPainter *painter, const QWidget *widget) const
 {
-    const ElementContext context { look(), *m_animations, this };
+    const ElementContext context { look(), *m_animations, this, *m_texts };
     if (element == PE_PanelLineEdit) {
         if (const auto *frame = qstyleoption_cast<const QStyleOptionFrame *>(option);
             frame && Edits::drawPanel(context, frame, painter, widget))
@@ -223,7 +243,7 @@ void SkinStyle::drawPrimitive(PrimitiveElement element, const QStyleOption *opti
 void SkinStyle::drawControl(ControlElement element, const QStyleOption *option, QPainter *painter,
     const QWidget *widget) const
 {
-    const ElementContext context { look(), *m_animations, this };
+    const ElementContext context { look(), *m_animations, this, *m_texts };
     if (element == CE_AccordionTitle) {
         if (const auto *button = qstyleoption_cast<const QStyleOptionButton *>(option);
             button && Buttons::drawAccordionTitle(context, button, painter, widget))
@@ -235,7 +255,7 @@ void SkinStyle::drawControl(ControlElement element, const QStyleOption *option, 
     switch (element) {
     case CE_ShapedFrame:
         // A widget drawn from a section has no frame line of its own; the section is its look.
-        if (context.look.isActive() && widget && widget->property("skinSection").isValid())
+        if (context.look.isActive() && readProperty(widget, "skinSection").isValid())
             return;
         break;
     case CE_PushButton:
@@ -278,7 +298,7 @@ void SkinStyle::drawControl(ControlElement element, const QStyleOption *option, 
 void SkinStyle::drawComplexControl(ComplexControl control, const QStyleOptionComplex *option,
     QPainter *painter, const QWidget *widget) const
 {
-    const ElementContext context { look(), *m_animations, this };
+    const ElementContext context { look(), *m_animations, this, *m_texts };
     switch (control) {
     case CC_SpinBox:
         if (const auto *spin = qstyleoption_cast<const QStyleOptionSpinBox *>(option);
@@ -309,7 +329,7 @@ void SkinStyle::drawComplexControl(ComplexControl control, const QStyleOptionCom
 QRect SkinStyle::subElementRect(
     SubElement element, const QStyleOption *option, const QWidget *widget) const
 {
-    const ElementContext context { look(), *m_animations, this };
+    const ElementContext context { look(), *m_animations, this, *m_texts };
     switch (element) {
     case SE_LineEditContents:
         if (const QRect rect = Edits::contentsRect(context, option, widget); rect.isValid())
@@ -340,7 +360,7 @@ QRect SkinStyle::subElementRect(
 QRect SkinStyle::subControlRect(ComplexControl control, const QStyleOptionComplex *option,
     SubControl subControl, const QWidget *widget) const
 {
-    const ElementContext context { look(), *m_animations, this };
+    const ElementContext context { look(), *m_animations, this, *m_texts };
     if (control == CC_ScrollBar) {
         if (const auto *bar = qstyleoption_cast<const QStyleOptionSlider *>(option)) {
             if (const auto rect = Scrolls::rect(context, bar, subControl, widget))
@@ -367,7 +387,7 @@ QRect SkinStyle::subControlRect(ComplexControl control, const QStyleOptionComple
 QSize SkinStyle::sizeFromContents(ContentsType type, const QStyleOption *option,
     const QSize &contents, const QWidget *widget) const
 {
-    const ElementContext context { look(), *m_animations, this };
+    const ElementContext context { look(), *m_animations, this, *m_texts };
     QSize size;
     switch (type) {
     case CT_PushButton:
@@ -387,6 +407,23 @@ QSize SkinStyle::sizeFromContents(ContentsType type, const QStyleOption *option,
         break;
     }
     return size.isValid() ? size : QProxyStyle::sizeFromContents(type, option, contents, widget);
+}
+
+void SkinStyle::drawItemText(QPainter *painter, const QRect &rect, int flags,
+    const QPalette &palette, bool enabled, const QString &text, QPalette::ColorRole textRole) const
+{
+    // Labels' and the base style's captions are kept as pictures. A disabled caption may take
+    // more of the palette than its role's colour, so it is drawn as it is.
+    const QBrush brush = textRole == QPalette::NoRole ? QBrush() : palette.brush(textRole);
+    if (!enabled || !painter
+        || (textRole != QPalette::NoRole && brush.style() != Qt::SolidPattern)) {
+        QProxyStyle::drawItemText(painter, rect, flags, palette, enabled, text, textRole);
+        return;
+    }
+    m_texts->draw(
+        *painter, rect, { text, flags, brush.color().rgba() }, [&](QPainter &p, const QRect &r) {
+            QProxyStyle::drawItemText(&p, r, flags, palette, enabled, text, textRole);
+        });
 }
 
 int SkinStyle::pixelMetric(

@@ -11,6 +11,7 @@ namespace Style {
 
 class SkinManager;
 class StateAnimations;
+class TextPictures;
 
 /// Draws Qt's own widgets from the active skin, over Fusion. A widget names the section it is
 /// drawn with in its "skinSection" property, as a style sheet's selector picks a rule by
@@ -43,6 +44,10 @@ public:
     /// drawn no state of it.
     Skin::State drawnState(const QWidget *widget) const;
 
+    /// Where the background the style draws for `widget` (its section, as a styled background)
+    /// holds only opaque pixels, in the widget's coordinates; empty when it draws none there.
+    QRect opaqueBackground(const QWidget *widget) const;
+
     void polish(QWidget *widget) override;
     void unpolish(QWidget *widget) override;
     using QProxyStyle::polish;
@@ -60,6 +65,9 @@ public:
         SubControl subControl, const QWidget *widget = nullptr) const override;
     QSize sizeFromContents(ContentsType type, const QStyleOption *option, const QSize &contents,
         const QWidget *widget = nullptr) const override;
+    void drawItemText(QPainter *painter, const QRect &rect, int flags, const QPalette &palette,
+        bool enabled, const QString &text,
+        QPalette::ColorRole textRole = QPalette::NoRole) const override;
     int pixelMetric(PixelMetric metric, const QStyleOption *option = nullptr,
         const QWidget *widget = nullptr) const override;
     int styleHint(StyleHint hint, const QStyleOption *option = nullptr,
@@ -78,6 +86,7 @@ private:
     QPointer<SkinManager> m_manager;
     mutable QPointer<SkinManager> m_attached;
     std::unique_ptr<StateAnimations> m_animations;
+    std::unique_ptr<TextPictures> m_texts;
 };
 
 } // namespace Style

@@ -16,6 +16,8 @@ private Q_SLOTS:
     void init();
     void cleanup();
     void freezeHidesChangesUntilTheFade();
+    void freezeHoldsOnlyTheControl_data();
+    void freezeHoldsOnlyTheControl();
     void fadeBlendsAndEndsOnTheNewPicture();
     void freezeDuringAFadeKeepsOneCoverAndTheShownPicture();
     void showWithoutFreezeJustShows();
@@ -79,6 +81,34 @@ void tst_Animation::freezeHidesChangesUntilTheFade()
     QCOMPARE(cover->geometry(), m_swatch->geometry());
     m_swatch->color = Qt::white;
     m_swatch->update();
+    QCOMPARE(shown(), qRgb(0, 0, 0));
+}
+
+// The frozen picture is the control's as the window shows it; a widget stacked over the control
+// is not part of it, so it leaves no trace when it goes during the fade.
+void tst_Animation::freezeHoldsOnlyTheControl_data()
+{
+    QTest::addColumn<QRect>("geometry");
+    QTest::addColumn<bool>("above");
+    QTest::newRow("nothing over it") << QRect(70, 70, 20, 20) << true;
+    QTest::newRow("a widget over it") << QRect(25, 25, 20, 20) << true;
+    QTest::newRow("a widget under it") << QRect(25, 25, 20, 20) << false;
+}
+
+void tst_Animation::freezeHoldsOnlyTheControl()
+{
+    QFETCH(QRect, geometry);
+    QFETCH(bool, above);
+    auto *other = new Swatch(m_window.get());
+    other->color = Qt::red;
+    other->setGeometry(geometry);
+    if (!above)
+        other->stackUnder(m_swatch);
+    other->show();
+    m_window->repaint();
+    Controls::prepareForAnimation(m_swatch);
+    delete other;
+    m_window->repaint();
     QCOMPARE(shown(), qRgb(0, 0, 0));
 }
 

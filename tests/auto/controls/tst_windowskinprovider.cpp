@@ -3,8 +3,10 @@
 #include "controls/form.h"
 #include "controls/formclient.h"
 #include "controls/windowskinprovider.h"
+#include "style/skinstyle.h"
 
 #include <QApplication>
+#include <QFrame>
 #include <QMouseEvent>
 #include <QScreen>
 #include <QTest>
@@ -20,6 +22,8 @@ private Q_SLOTS:
     void cleanup();
     void frameFromTheSkin();
     void windowPicture();
+    void controlsOverThePicture_data();
+    void controlsOverThePicture();
     void titleButtons_data();
     void titleButtons();
     void dragMovesBlendsAndSnaps_data();
@@ -88,6 +92,52 @@ void tst_WindowSkinProvider::windowPicture()
     QCOMPARE(layout.buttonRect(TitleBarLayout::Close), QRect(291, 1, 10, 10));
     QCOMPARE(layout.buttonRect(TitleBarLayout::Minimize), QRect(284, 1, 8, 10));
     QVERIFY(layout.buttonRect(TitleBarLayout::Maximize).isEmpty());
+}
+
+// The window leaves out its picture where an opaque control is drawn over it; all around it,
+// and wherever the control's parent clips it, the picture still shows. Points are the window's;
+// the client lies at (1, 21) and reaches (300, 220).
+void tst_WindowSkinProvider::controlsOverThePicture_data()
+{
+    using Points = QList<QPoint>;
+    QTest::addColumn<QRect>("geometry");
+    QTest::addColumn<Points>("onControl");
+    QTest::addColumn<Points>("onForm");
+    QTest::addColumn<Points>("onFrame");
+
+    QTest::newRow("inside the client")
+        << QRect(20, 30, 200, 120) << Points { { 21, 51 }, { 220, 170 } }
+        << Points { { 20, 51 }, { 221, 170 }, { 120, 171 } } << Points { { 0, 100 }, { 150, 221 } };
+    QTest::newRow("reaching past the client")
+        << QRect(150, 100, 300, 300) << Points { { 151, 121 }, { 300, 220 } }
+        << Points { { 150, 121 }, { 151, 120 } } << Points { { 301, 150 }, { 200, 221 } };
+}
+
+void tst_WindowSkinProvider::controlsOverThePicture()
+{
+    QFETCH(QRect, geometry);
+    QFETCH(QList<QPoint>, onControl);
+    QFETCH(QList<QPoint>, onForm);
+    QFETCH(QList<QPoint>, onFrame);
+    Style::SkinStyle style(m_manager.get());
+    QFrame control(m_client);
+    control.setProperty("skinSection", u"EDIT"_s);
+    control.setStyle(&style);
+    control.setGeometry(geometry);
+    control.show();
+    const QImage shown = m_form->grab().toImage();
+    const auto check = [&shown](const QList<QPoint> &points, QRgb expected) {
+        for (const QPoint point : points) {
+            if (shown.pixel(point) != expected)
+                return u"%1 at %2, %3"_s.arg(QColor(shown.pixel(point)).name())
+                    .arg(point.x())
+                    .arg(point.y());
+        }
+        return QString();
+    };
+    QCOMPARE(check(onControl, 0xFFFFFFFF), QString());
+    QCOMPARE(check(onForm, TestSkin::formColor), QString());
+    QCOMPARE(check(onFrame, TestSkin::frameColor), QString());
 }
 
 void tst_WindowSkinProvider::titleButtons_data()

@@ -90,6 +90,8 @@ private Q_SLOTS:
         const auto skin = Skin::SkinData::fromContainerBytes(TestSkin::container());
         QVERIFY2(skin.ok(), qPrintable(skin.error()));
         QCOMPARE(skin->indexOf(name), index);
+        // A control's section, held as text, finds the same.
+        QCOMPARE(skin->indexOfName(QString::fromLatin1(name)), index);
     }
 
     void readsSections()

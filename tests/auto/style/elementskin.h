@@ -12,7 +12,8 @@
 // A skin of plain colours for the style's elements: UPDOWNBTN is red, green and blue in its
 // three states; COMBOBOX a white field with maroon text in a black frame of 2 px at the left and
 // 1 px elsewhere; EDIT has blue text; PROGRESSH a navy groove with green text whose filled part
-// (LRGN) is yellow; PROGRESSV a teal groove with no filled part of its own.
+// (LRGN) is yellow; PROGRESSV a teal groove with no filled part of its own; CORNER is white with
+// its top-left pixel cut away; GLASS is blue at 50 %.
 namespace ElementSkin {
 
 inline constexpr QRgb stateColors[3] = { 0xFFFF0000, 0xFF00FF00, 0xFF0000FF };
@@ -35,6 +36,8 @@ inline QImage master()
     p.fillRect(12, 0, 4, 4, frame);
     p.fillRect(14, 1, 1, 2, 0xFFFF00FF);
     p.fillRect(16, 0, 4, 4, filled);
+    p.fillRect(20, 0, 4, 4, field);
+    p.fillRect(20, 0, 1, 1, 0xFFFF00FF);
     return image;
 }
 
@@ -52,7 +55,10 @@ inline QByteArray options()
         "FONTCOLOR=65280\r\n"
         "LRGN=^0016^0000^0020^0004^0001^0001^0001^0001^1^0^0^0\r\n"
         "\r\n[EDIT]\r\nSTATES=1\r\nTRANSPARENCY=0\r\nCOLOR=16777215\r\nFONTCOLOR=16711680\r\n"
-        "\r\n[PROGRESSV]\r\nSTATES=1\r\nTRANSPARENCY=0\r\nCOLOR=8421376\r\n");
+        "\r\n[PROGRESSV]\r\nSTATES=1\r\nTRANSPARENCY=0\r\nCOLOR=8421376\r\n"
+        "\r\n[CORNER]\r\nSTATES=1\r\nTRANSPARENCY=100\r\n"
+        "BORDERSMASK=^0020^0000^0024^0004^0001^0001^0001^0001^1^0^0^0\r\n"
+        "\r\n[GLASS]\r\nSTATES=1\r\nTRANSPARENCY=50\r\nCOLOR=16711680\r\n");
 }
 
 /// Activates the skin on `manager`.
