@@ -3,10 +3,6 @@
 #include <QCoreApplication>
 #include <QGuiApplication>
 
-#ifdef __GLIBC__
-#include <malloc.h>
-#endif
-
 namespace App {
 
 void prepareApplication()
@@ -17,11 +13,6 @@ void prepareApplication()
     // a whole one that would draw the window a third larger or smaller than its neighbours.
     QGuiApplication::setHighDpiScaleFactorRoundingPolicy(
         Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
-#ifdef __GLIBC__
-    // A desk runs all day: the pictures a fade takes (megabytes each) go back to the system when
-    // freed, instead of glibc raising its threshold after the first and keeping their pages.
-    mallopt(M_MMAP_THRESHOLD, 256 * 1024);
-#endif
 }
 
 void nameApplication()

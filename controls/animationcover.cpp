@@ -1,5 +1,7 @@
 #include "animationcover.h"
 
+#include "memoryrelease.h"
+
 #include "style/animationclock.h"
 
 #include <QPaintEvent>
@@ -25,6 +27,8 @@ AnimationCover::AnimationCover(QWidget *control, const QImage &frozen)
 AnimationCover::~AnimationCover()
 {
     stopTicking();
+    // The fade's pictures are freed with the cover.
+    releaseFreedMemorySoon();
 }
 
 qreal AnimationCover::opacity() const

@@ -140,7 +140,8 @@ int main(int argc, char *argv[])
         median(dense.times) / median(tamo.times));
     std::printf("first frame, tamo at ratio 2 / unskinned at ratio 2: %.2f\n",
         median(dense.times) / median(denseUnskinned.times));
-    std::printf("peak memory, tamo - unskinned at ratio 2: %+.1f MB (target <= 4 x %.1f)\n",
-        (dense.peakKilobytes - denseUnskinned.peakKilobytes) / 1024.0, pictures);
+    std::printf("peak memory, tamo - unskinned at ratio 2: %+.1f MB (target <= %.1f, four times "
+                "what the skin adds at ratio 1)\n",
+        (dense.peakKilobytes - denseUnskinned.peakKilobytes) / 1024.0, 4 * pictures);
     return 0;
 }
