@@ -34,11 +34,12 @@ PageControl::PageControl(QWidget *parent)
     });
 }
 
-// The tab widget's base reports its pages' removal while they are deleted after this part of
-// it is gone.
+// The tab widget's base reports its pages' removal, and the bar its lost focus, while they are
+// deleted after this part of it is gone.
 PageControl::~PageControl()
 {
     disconnect(this, &QTabWidget::currentChanged, this, nullptr);
+    disconnect(m_bar, nullptr, this, nullptr);
 }
 
 void PageControl::setSkinSection(const QString &section)

@@ -71,6 +71,9 @@ private Q_SLOTS:
         QFETCH(QRect, geometry);
         QFETCH(Setup, setup);
         QFETCH(QRegion, expected);
+        // A widget does not own the style it is given; it must outlive the widget.
+        Style::SkinManager inactive;
+        Style::SkinStyle unskinned(&inactive);
         QWidget host;
         host.resize(300, 200);
         QWidget *parent = &host;
@@ -83,9 +86,8 @@ private Q_SLOTS:
         if (setup != Setup::NoSection)
             control->setProperty("skinSection", section);
         control->setGeometry(geometry);
-        Style::SkinManager inactive;
         if (setup == Setup::UnskinnedStyle)
-            control->setStyle(new Style::SkinStyle(&inactive));
+            control->setStyle(&unskinned);
         control->setVisible(setup != Setup::Hidden);
         control->setUpdatesEnabled(setup != Setup::UpdatesHeld);
         control->setAttribute(Qt::WA_OpaquePaintEvent, setup == Setup::PaintsItself);
