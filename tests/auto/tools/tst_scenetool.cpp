@@ -64,7 +64,7 @@ int scrollY(const Run &run)
 
 } // namespace
 
-class tst_Inspector : public QObject
+class tst_SceneTool : public QObject
 {
     Q_OBJECT
 
@@ -79,7 +79,7 @@ private Q_SLOTS:
 
 // The window opens on the inventory screen, where sEdit2 sits between sSpinEdit2 and sCheckBox5
 // in the tab order (app/Unit1.ui).
-void tst_Inspector::keys_data()
+void tst_SceneTool::keys_data()
 {
     QTest::addColumn<QStringList>("actions");
     QTest::addColumn<QString>("focus");
@@ -110,7 +110,7 @@ void tst_Inspector::keys_data()
         << u"sEdit2"_s << u"text"_s << QJsonValue(u"sEdit2Qq"_s);
 }
 
-void tst_Inspector::keys()
+void tst_SceneTool::keys()
 {
     QFETCH(QStringList, actions);
     QFETCH(QString, focus);
@@ -126,7 +126,7 @@ void tst_Inspector::keys()
 
 // The point is over the photograph, a child of the box that takes no wheel: the box gets it
 // as Qt passes it up. Positive steps scroll up.
-void tst_Inspector::wheelScrollsWhatIsUnderThePointer()
+void tst_SceneTool::wheelScrollsWhatIsUnderThePointer()
 {
     const Run down = inspect(salePicture + QStringList { u"wheel:sScrollBox1@150,150:-2"_s });
     QVERIFY2(down.exitCode == 0, qPrintable(down.err));
@@ -140,7 +140,7 @@ void tst_Inspector::wheelScrollsWhatIsUnderThePointer()
 }
 
 // A click on the arrow scrolls one step; the button held there repeats it.
-void tst_Inspector::heldArrowRepeats()
+void tst_SceneTool::heldArrowRepeats()
 {
     const Run click = inspect(salePicture + QStringList { u"click:"_s + downArrow });
     QVERIFY2(click.exitCode == 0, qPrintable(click.err));
@@ -153,7 +153,7 @@ void tst_Inspector::heldArrowRepeats()
         qPrintable(u"one step %1, held %2"_s.arg(scrollY(click)).arg(scrollY(held))));
 }
 
-void tst_Inspector::refuses_data()
+void tst_SceneTool::refuses_data()
 {
     QTest::addColumn<QStringList>("actions");
     QTest::addColumn<QString>("error");
@@ -166,7 +166,7 @@ void tst_Inspector::refuses_data()
         << u"tamo-inspect: release on \"sEdit2\": no press holds the button\n"_s;
 }
 
-void tst_Inspector::refuses()
+void tst_SceneTool::refuses()
 {
     QFETCH(QStringList, actions);
     QFETCH(QString, error);
@@ -176,5 +176,5 @@ void tst_Inspector::refuses()
     QCOMPARE(run.err, error);
 }
 
-QTEST_GUILESS_MAIN(tst_Inspector)
-#include "tst_inspector.moc"
+QTEST_GUILESS_MAIN(tst_SceneTool)
+#include "tst_scenetool.moc"

@@ -8,7 +8,7 @@ using Inspect::Action;
 Q_DECLARE_METATYPE(Action::Kind)
 Q_DECLARE_METATYPE(std::optional<QPoint>)
 
-class tst_InspectActions : public QObject
+class tst_SceneActions : public QObject
 {
     Q_OBJECT
 
@@ -19,7 +19,7 @@ private Q_SLOTS:
     void refuses();
 };
 
-void tst_InspectActions::parses_data()
+void tst_SceneActions::parses_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<Action::Kind>("kind");
@@ -67,7 +67,7 @@ void tst_InspectActions::parses_data()
                                     << centre << QKeySequence() << 0;
 }
 
-void tst_InspectActions::parses()
+void tst_SceneActions::parses()
 {
     QFETCH(QString, text);
     QFETCH(Action::Kind, kind);
@@ -87,7 +87,7 @@ void tst_InspectActions::parses()
     QCOMPARE(action.steps, steps);
 }
 
-void tst_InspectActions::refuses_data()
+void tst_SceneActions::refuses_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("error");
@@ -140,7 +140,7 @@ void tst_InspectActions::refuses_data()
         << u"release:sButton1@1;2"_s << uR"(action "release:sButton1@1;2": "1;2" is not X,Y)"_s;
 }
 
-void tst_InspectActions::refuses()
+void tst_SceneActions::refuses()
 {
     QFETCH(QString, text);
     QFETCH(QString, error);
@@ -150,5 +150,5 @@ void tst_InspectActions::refuses()
     QCOMPARE(std::get<QString>(parsed), error);
 }
 
-QTEST_GUILESS_MAIN(tst_InspectActions)
-#include "tst_inspectactions.moc"
+QTEST_GUILESS_MAIN(tst_SceneActions)
+#include "tst_sceneactions.moc"
