@@ -1,6 +1,7 @@
 #include "accessibility.h"
 
 #include "accessibility_p.h"
+#include "accessibleleaf.h"
 #include "calculatorpopup.h"
 #include "currencyedit.h"
 #include "form.h"
@@ -225,7 +226,7 @@ class AccessiblePageTabs;
 
 // One tab of a page control: no widget of its own, so it is an interface of its own. Qt's own
 // tabs tell which is current only as focused; a screen reader reads the selected one.
-class AccessibleTab : public QAccessibleInterface, public QAccessibleActionInterface
+class AccessibleTab : public AccessibleLeaf, public QAccessibleActionInterface
 {
 public:
     AccessibleTab(AccessiblePageTabs *list, int tab)
@@ -234,18 +235,12 @@ public:
     { }
 
     bool isValid() const override { return tabInfo().pageIndex >= 0; }
-    QObject *object() const override { return nullptr; }
     QAccessibleInterface *parent() const override;
-    QAccessibleInterface *child(int) const override { return nullptr; }
-    int childCount() const override { return 0; }
-    int indexOfChild(const QAccessibleInterface *) const override { return -1; }
-    QAccessibleInterface *childAt(int, int) const override { return nullptr; }
     QAccessible::Role role() const override { return QAccessible::PageTab; }
     QString text(QAccessible::Text t) const override
     {
         return t == QAccessible::Name ? tabInfo().caption : QString();
     }
-    void setText(QAccessible::Text, const QString &) override { }
     QRect rect() const override;
     QAccessible::State state() const override;
     void *interface_cast(QAccessible::InterfaceType type) override

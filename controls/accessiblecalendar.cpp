@@ -1,4 +1,5 @@
 #include "accessibility_p.h"
+#include "accessibleleaf.h"
 
 #include "monthcalendar.h"
 
@@ -14,7 +15,7 @@ class AccessibleCalendar;
 
 // One day of the grid: no widget of its own, so an interface of its own. It reads the day at its
 // place in the grid now, so it stays right when the month changes.
-class AccessibleDay : public QAccessibleInterface, public QAccessibleTableCellInterface
+class AccessibleDay : public AccessibleLeaf, public QAccessibleTableCellInterface
 {
 public:
     AccessibleDay(AccessibleCalendar *table, int index)
@@ -23,15 +24,9 @@ public:
     { }
 
     bool isValid() const override { return true; }
-    QObject *object() const override { return nullptr; }
     QAccessibleInterface *parent() const override;
-    QAccessibleInterface *child(int) const override { return nullptr; }
-    int childCount() const override { return 0; }
-    int indexOfChild(const QAccessibleInterface *) const override { return -1; }
-    QAccessibleInterface *childAt(int, int) const override { return nullptr; }
     QAccessible::Role role() const override { return QAccessible::Cell; }
     QString text(QAccessible::Text t) const override;
-    void setText(QAccessible::Text, const QString &) override { }
     QRect rect() const override;
     QAccessible::State state() const override;
     void *interface_cast(QAccessible::InterfaceType type) override

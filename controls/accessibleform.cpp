@@ -1,4 +1,5 @@
 #include "accessibility_p.h"
+#include "accessibleleaf.h"
 
 #include "form.h"
 #include "windowskinprovider.h"
@@ -15,7 +16,7 @@ namespace {
 class AccessibleForm;
 
 // A caption button the skin draws on the frame: no widget of its own, so an interface of its own.
-class AccessibleCaptionButton : public QAccessibleInterface, public QAccessibleActionInterface
+class AccessibleCaptionButton : public AccessibleLeaf, public QAccessibleActionInterface
 {
 public:
     AccessibleCaptionButton(AccessibleForm *form, TitleBarLayout::Button button)
@@ -24,15 +25,9 @@ public:
     { }
 
     bool isValid() const override { return provider() && !localRect().isEmpty(); }
-    QObject *object() const override { return nullptr; }
     QAccessibleInterface *parent() const override;
-    QAccessibleInterface *child(int) const override { return nullptr; }
-    int childCount() const override { return 0; }
-    int indexOfChild(const QAccessibleInterface *) const override { return -1; }
-    QAccessibleInterface *childAt(int, int) const override { return nullptr; }
     QAccessible::Role role() const override { return QAccessible::Button; }
     QString text(QAccessible::Text t) const override;
-    void setText(QAccessible::Text, const QString &) override { }
     QRect rect() const override;
     QAccessible::State state() const override;
     void *interface_cast(QAccessible::InterfaceType type) override
