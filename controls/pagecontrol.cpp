@@ -73,11 +73,6 @@ bool PageControl::keepsPicture() const
     return m_ownerDraw && isSkinned();
 }
 
-bool PageControl::paintsTabsInPicture() const
-{
-    return keepsPicture();
-}
-
 void PageControl::updatePictureKeeping()
 {
     // The picture covers the control whole, its section included: nothing under it needs

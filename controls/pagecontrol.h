@@ -99,8 +99,9 @@ public:
     void setHotTrack(bool on);
     /// Buttons light up under the pointer as every button does; tabs only with hot tracking.
     bool tracksPointer() const { return m_hotTrack || m_tabStyle != Tabs; }
-    /// True while the owner's tabs are part of the control's own picture.
-    bool paintsTabsInPicture() const;
+    /// True while the control keeps a picture of itself, the owner's tabs part of it: with a skin
+    /// and owner-drawn tabs, which copy from it; other page controls keep none.
+    bool keepsPicture() const;
 
     /// Where the tabs and pages lie now.
     PageControlLayout layout() const;
@@ -151,8 +152,6 @@ private:
     void placeParts();
     QWidget *pageStack() const;
     bool isSkinned() const;
-    // Owner-drawn tabs copy from the control's picture; other page controls keep none.
-    bool keepsPicture() const;
     void updatePictureKeeping();
     // The control's own picture, drawn again when what it shows changed.
     const QImage &picture();

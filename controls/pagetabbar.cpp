@@ -107,7 +107,7 @@ void PageTabBar::initStyleOption(QStyleOptionTab *option, int tabIndex) const
 
 void PageTabBar::paintEvent(QPaintEvent *event)
 {
-    if (m_control->paintsTabsInPicture())
+    if (m_control->keepsPicture())
         return;
     QTabBar::paintEvent(event);
 }
