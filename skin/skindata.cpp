@@ -248,28 +248,37 @@ struct SkinData::PreparedRegion
     std::future<Result<QImage>> image;
 };
 
-QImage SkinData::pictureRegion(QByteArrayView name, const QRect &region) const
+QImage SkinData::pictureRegion(QByteArrayView name, const QRect &region, int scale) const
 {
     const QByteArray key = name.toByteArray().toUpper();
-    if (auto found = m_preparedRegions.find(key);
-        found != m_preparedRegions.end() && (*found)->rect.contains(region)) {
-        auto decoded = (*found)->image.get();
-        m_preparedRegions.erase(found);
-        if (!decoded)
-            return {};
-        // The part is handed out in place: the view keeps the prepared picture alive.
-        auto *owner = new QImage(std::move(decoded).value());
-        uchar *origin = owner->bits() + region.y() * owner->bytesPerLine() + region.x() * 4;
-        return QImage(
-            origin, region.width(), region.height(), owner->bytesPerLine(), owner->format(),
-            [](void *image) { delete static_cast<QImage *>(image); }, owner);
+    if (auto found = m_preparedRegions.find(key); found != m_preparedRegions.end()) {
+        if (scale != 1) {
+            // Prepared before the screen's ratio was known: at this scale it would only be kept.
+            m_preparedRegions.erase(found);
+        } else if ((*found)->rect.contains(region)) {
+            auto decoded = (*found)->image.get();
+            m_preparedRegions.erase(found);
+            if (!decoded)
+                return {};
+            // The part is handed out in place: the view keeps the prepared picture alive.
+            auto *owner = new QImage(std::move(decoded).value());
+            uchar *origin = owner->bits() + region.y() * owner->bytesPerLine() + region.x() * 4;
+            return QImage(
+                origin, region.width(), region.height(), owner->bytesPerLine(), owner->format(),
+                [](void *image) { delete static_cast<QImage *>(image); }, owner);
+        }
     }
     const int index = m_container.indexOf(name);
-    if (index >= 0 && isJpeg(m_container.entries().at(index).data) && !m_pictures.contains(key)) {
-        auto decoded = decodeJpeg(m_container.entries().at(index).data, region);
+    if (index >= 0 && isJpeg(m_container.entries().at(index).data) && !m_pictures.contains(key)
+        && (scale == 1 || scale == 2)) {
+        auto decoded = decodeJpeg(m_container.entries().at(index).data, region, scale);
         return decoded ? std::move(decoded).value() : QImage();
     }
-    return picture(name).copy(region);
+    const QImage whole = picture(name);
+    if (scale == 1 || whole.isNull())
+        return whole.copy(region);
+    return whole.scaled(whole.size() * scale, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+        .copy(region);
 }
 
 void SkinData::preparePictureRegion(QByteArrayView name, const QRect &region)

@@ -77,8 +77,9 @@ public:
     /// Size of a container picture; a JPEG is measured from its header without decoding it.
     QSize pictureSize(QByteArrayView name) const;
     /// The part `region` of a container picture; a JPEG decodes only that part and is not kept,
-    /// so a large background costs no more than the area it covers.
-    QImage pictureRegion(QByteArrayView name, const QRect &region) const;
+    /// so a large background costs no more than the area it covers. `scale` enlarges the
+    /// picture first (a JPEG at 2 while decoding); `region` is in the enlarged picture's pixels.
+    QImage pictureRegion(QByteArrayView name, const QRect &region, int scale = 1) const;
     /// Starts decoding `region` (from the top-left corner) of a JPEG picture on a worker thread;
     /// the first pictureRegion() that lies inside it takes the result, waiting for it if needed.
     void preparePictureRegion(QByteArrayView name, const QRect &region);

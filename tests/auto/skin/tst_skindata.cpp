@@ -6,6 +6,8 @@
 
 #include <QTest>
 
+#include <functional>
+
 namespace {
 
 Skin::Result<Skin::SkinData> skinWithOptions(
@@ -48,12 +50,16 @@ Skin::SkinData skinWithBackground()
     return Skin::SkinData::fromContainerBytes(Skin::writePackedContainer(entries).value()).value();
 }
 
-bool sameColours(const QImage &a, const QImage &b)
+// `skip`: pixels not compared, such as colour edges that ring differently in each decode.
+bool sameColours(
+    const QImage &a, const QImage &b, const std::function<bool(QPoint)> &skip = nullptr)
 {
     if (a.size() != b.size())
         return false;
     for (int y = 0; y < a.height(); y += 7) {
         for (int x = 0; x < a.width(); x += 7) {
+            if (skip && skip(QPoint(x, y)))
+                continue;
             const QRgb p = a.pixel(x, y);
             const QRgb q = b.pixel(x, y);
             if (qAbs(qRed(p) - qRed(q)) > 12 || qAbs(qGreen(p) - qGreen(q)) > 12
@@ -141,26 +147,40 @@ private Q_SLOTS:
     {
         QTest::addColumn<QRect>("prepared");
         QTest::addColumn<QRect>("region");
-        QTest::newRow("decoded on demand") << QRect() << QRect(10, 50, 100, 40);
-        QTest::newRow("prepared, same area") << QRect(0, 0, 120, 90) << QRect(0, 0, 120, 90);
-        QTest::newRow("prepared, inner part") << QRect(0, 0, 120, 90) << QRect(70, 55, 40, 30);
-        QTest::newRow("larger than prepared") << QRect(0, 0, 60, 40) << QRect(0, 0, 150, 100);
+        QTest::addColumn<int>("scale");
+        QTest::newRow("decoded on demand") << QRect() << QRect(10, 50, 100, 40) << 1;
+        QTest::newRow("prepared, same area") << QRect(0, 0, 120, 90) << QRect(0, 0, 120, 90) << 1;
+        QTest::newRow("prepared, inner part") << QRect(0, 0, 120, 90) << QRect(70, 55, 40, 30) << 1;
+        QTest::newRow("larger than prepared") << QRect(0, 0, 60, 40) << QRect(0, 0, 150, 100) << 1;
         QTest::newRow("prepared beyond the picture")
-            << QRect(0, 0, 999, 999) << QRect(0, 0, 160, 120);
+            << QRect(0, 0, 999, 999) << QRect(0, 0, 160, 120) << 1;
+        QTest::newRow("doubled on demand") << QRect() << QRect(20, 100, 200, 80) << 2;
+        QTest::newRow("prepared, asked doubled")
+            << QRect(0, 0, 120, 90) << QRect(0, 0, 240, 180) << 2;
+        QTest::newRow("tripled") << QRect() << QRect(30, 150, 300, 120) << 3;
     }
 
     void pictureRegions()
     {
         QFETCH(QRect, prepared);
         QFETCH(QRect, region);
+        QFETCH(int, scale);
         Skin::SkinData skin = skinWithBackground();
         QCOMPARE(skin.pictureSize("BG.JPG"), QSize(160, 120));
         if (!prepared.isNull())
             skin.preparePictureRegion("BG.JPG", prepared);
-        const QImage expected = skin.picture("bg.jpg").copy(region);
-        QVERIFY(sameColours(skin.pictureRegion("BG.JPG", region), expected));
+        const QImage whole = skinWithBackground().picture("bg.jpg");
+        const QImage expected
+            = whole.scaled(whole.size() * scale, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                  .copy(region);
+        const auto nearEdge = [&](QPoint at) {
+            at += region.topLeft();
+            return scale > 1
+                && (qAbs(at.x() - 80 * scale) < 6 * scale || qAbs(at.y() - 60 * scale) < 6 * scale);
+        };
+        QVERIFY(sameColours(skin.pictureRegion("BG.JPG", region, scale), expected, nearEdge));
         // A prepared part serves once; the next request decodes again.
-        QVERIFY(sameColours(skin.pictureRegion("BG.JPG", region), expected));
+        QVERIFY(sameColours(skin.pictureRegion("BG.JPG", region, scale), expected, nearEdge));
     }
 
     void malformed_data()
