@@ -215,7 +215,11 @@ void WindowSkinProvider::updateSkin()
 
 const QImage &WindowSkinProvider::windowPicture() const
 {
-    if (m_pictureDirty || (m_form && m_picture.size() != m_form->size()))
+    // A move to a screen of another density makes the picture anew, as a resize does.
+    if (m_pictureDirty
+        || (m_form
+            && (m_picture.deviceIndependentSize() != QSizeF(m_form->size())
+                || m_picture.devicePixelRatio() != Skin::layerRatio(m_form->devicePixelRatio()))))
         renderPicture();
     return m_picture;
 }
@@ -232,13 +236,17 @@ void WindowSkinProvider::renderPicture() const
         = skin && m_form->color().isValid() ? m_form->color() : m_form->palette().window().color();
     Skin::SectionPainter *painter = m_manager ? m_manager->painter() : nullptr;
     const int formIndex = skin ? skin->indexOf(m_section.toLatin1()) : -1;
+    // At the screen's density, so the background and the frame are as sharp as the text.
+    const int ratio = Skin::layerRatio(m_form->devicePixelRatio());
     // The section's layer becomes the picture itself: a window-sized layer is not cached by the
     // painter, so no second window-sized copy is made.
-    m_picture = formIndex >= 0 ? painter->layer(formIndex, 0, m_form->size()) : QImage();
+    m_picture
+        = formIndex >= 0 ? painter->layer(formIndex, 0, m_form->size(), true, ratio) : QImage();
     if (m_picture.isNull()) {
-        m_picture = QImage(m_form->size(), QImage::Format_ARGB32_Premultiplied);
+        m_picture = QImage(m_form->size() * ratio, QImage::Format_ARGB32_Premultiplied);
         m_picture.fill(Qt::transparent);
     }
+    m_picture.setDevicePixelRatio(ratio);
     QPainter p(&m_picture);
     p.setCompositionMode(QPainter::CompositionMode_DestinationOver);
     p.fillRect(m_picture.rect(), color);
@@ -247,8 +255,10 @@ void WindowSkinProvider::renderPicture() const
         return;
     const TitleBarLayout layout = titleBarLayout();
     const int titleIndex = skin->indexOf(m_titleSection.toLatin1());
-    if (titleIndex >= 0)
-        p.drawImage(layout.bar().topLeft(), painter->layer(titleIndex, 0, layout.bar().size()));
+    if (titleIndex >= 0) {
+        const auto title = painter->coveredLayer(titleIndex, 0, layout.bar().size(), true, ratio);
+        Skin::drawLayer(p, layout.bar().topLeft(), title.image, title.cover, title.ratio);
+    }
     QFont captionFont = m_form->font();
     captionFont.setBold(true);
     p.setFont(captionFont);
@@ -302,13 +312,19 @@ void WindowSkinProvider::paintForm(QPaintEvent *event)
     // The picture is opaque: a copy, not a blend.
     p.setCompositionMode(QPainter::CompositionMode_Source);
     const QImage &picture = windowPicture();
+    const qreal ratio = picture.devicePixelRatio();
+    const auto drawPart = [&](const QRect &rect) {
+        p.drawImage(rect, picture,
+            QRectF(
+                rect.x() * ratio, rect.y() * ratio, rect.width() * ratio, rect.height() * ratio));
+    };
     if (m_manager && m_manager->skin()) {
         // Not where opaque sections of the controls are drawn over it in this same paint; rect
         // by rect, as a region to clip to would keep Qt from copying.
         for (const QRect &rect : event->region() - Style::coveredByBackgrounds(m_form))
-            p.drawImage(rect.topLeft(), picture, rect);
+            drawPart(rect);
     } else {
-        p.drawImage(event->rect().topLeft(), picture, event->rect());
+        drawPart(event->rect());
     }
     p.setCompositionMode(QPainter::CompositionMode_SourceOver);
     const TitleBarLayout layout = titleBarLayout();

@@ -141,11 +141,37 @@ LayerCover coverOf(const QImage &image)
     return cover;
 }
 
-void drawLayer(QPainter &painter, QPoint at, const QImage &image, const LayerCover &cover)
+int layerRatio(qreal devicePixelRatio)
+{
+    const int whole = qRound(devicePixelRatio);
+    return whole >= 2 && whole <= maxLayerRatio && qFuzzyCompare(devicePixelRatio, qreal(whole))
+        ? whole
+        : 1;
+}
+
+int layerRatio(const QPainter &painter)
+{
+    const QTransform &device = painter.deviceTransform();
+    if (device.type() != QTransform::TxScale || !qFuzzyCompare(device.m11(), device.m22()))
+        return 1;
+    return layerRatio(device.m11());
+}
+
+void drawLayer(
+    QPainter &painter, QPoint at, const QImage &image, const LayerCover &cover, int ratio)
 {
     const bool over = painter.compositionMode() == QPainter::CompositionMode_SourceOver;
     if (over && cover.clear)
         return;
+    if (ratio != 1) {
+        // In the layer's own pixels, which are the device's when the ratios agree.
+        painter.save();
+        painter.translate(at);
+        painter.scale(1.0 / ratio, 1.0 / ratio);
+        drawLayer(painter, QPoint(), image, cover);
+        painter.restore();
+        return;
+    }
     const QTransform &device = painter.deviceTransform();
     const bool pixelForPixel = device.type() <= QTransform::TxTranslate && isWholePixel(device.dx())
         && isWholePixel(device.dy());

@@ -25,10 +25,20 @@ struct LayerCover
 /// How `image` (premultiplied ARGB, or opaque RGB) covers what lies under it.
 LayerCover coverOf(const QImage &image);
 
-/// Draws `image` with its top-left corner at `at`, with the pixels QPainter::drawImage() would
-/// give: a clear layer is not drawn, and where the painter only moves pixels (a whole-pixel
-/// translation at full opacity, drawing over) its uniform rectangle is filled and its other
-/// opaque rows are copied instead of blended.
-void drawLayer(QPainter &painter, QPoint at, const QImage &image, const LayerCover &cover);
+/// The most device pixels a layer holds for each 96-dpi pixel.
+constexpr int maxLayerRatio = 4;
+
+/// The ratio a layer is built at to be drawn pixel for pixel on a screen of `devicePixelRatio`:
+/// a whole ratio up to maxLayerRatio; 1 for a fractional one, whose layers are drawn scaled.
+int layerRatio(qreal devicePixelRatio);
+/// The same for what `painter` draws on, with its scaling.
+int layerRatio(const QPainter &painter);
+
+/// Draws `image`, which holds `ratio` pixels to each of the painter's, with its top-left corner at
+/// `at`, with the pixels QPainter::drawImage() would give: a clear layer is not drawn, and where
+/// the painter only moves pixels (a whole-pixel translation at full opacity, drawing over) its
+/// uniform rectangle is filled and its other opaque rows are copied instead of blended.
+void drawLayer(
+    QPainter &painter, QPoint at, const QImage &image, const LayerCover &cover, int ratio = 1);
 
 } // namespace Skin

@@ -15,11 +15,11 @@ namespace {
 constexpr int maxCachedLayerSide = 0xFFFF;
 
 // The look group (normal or hot) and the picture index together decide the layer's pixels.
-quint64 layerKey(int index, int lookGroup, int picture, QSize size, bool filling)
+quint64 layerKey(int index, int lookGroup, int picture, QSize size, bool filling, int ratio)
 {
     return quint64(index & 0xFFFF) | quint64(lookGroup & 1) << 16 | quint64(picture & 0x3F) << 17
         | quint64(filling) << 23 | quint64(size.width() & 0xFFFF) << 24
-        | quint64(size.height() & 0xFFFF) << 40;
+        | quint64(size.height() & 0xFFFF) << 40 | quint64((ratio - 1) & 3) << 56;
 }
 
 QImage gradientImage(const Gradient &gradient, QSize size)
@@ -78,22 +78,34 @@ bool isClear(const QImage &picture, const QRect &area)
     return true;
 }
 
-void drawSlice(
-    QPainter &painter, const QImage &picture, const QRect &source, const QRect &target, bool tiled)
+// `enlarge`: how many times each pixel of the slice is repeated across and down before it is
+// fitted to `target`; a whole layer ratio along a border, so a line one pixel wide in the picture
+// stays one sharp line instead of a blurred band.
+void drawSlice(QPainter &painter, const QImage &picture, const QRect &source, const QRect &target,
+    bool tiled, QSize enlarge)
 {
     if (source.isEmpty() || target.isEmpty() || isClear(picture, source))
         return;
-    if (source.size() == target.size()) {
+    const bool enlarged = enlarge != QSize(1, 1);
+    if (!enlarged && source.size() == target.size()) {
         painter.drawImage(target.topLeft(), picture, source);
         return;
     }
     // A copy keeps smooth scaling from sampling pixels of the neighbouring slices.
     QImage slice = picture.copy(source);
+    if (enlarged) {
+        slice = slice.scaled(source.width() * enlarge.width(), source.height() * enlarge.height(),
+            Qt::IgnoreAspectRatio, Qt::FastTransformation);
+        if (slice.size() == target.size()) {
+            painter.drawImage(target.topLeft(), slice);
+            return;
+        }
+    }
     // A slice one pixel thin (most edges and centres) stretches to copies of itself across:
     // scale it along its length only and repeat it, instead of smoothing a whole panel's area.
-    if (!tiled && (source.width() == 1 || source.height() == 1)) {
+    if (!tiled && (slice.width() == 1 || slice.height() == 1)) {
         const QSize along(
-            source.width() == 1 ? 1 : target.width(), source.height() == 1 ? 1 : target.height());
+            slice.width() == 1 ? 1 : target.width(), slice.height() == 1 ? 1 : target.height());
         if (along != slice.size())
             slice = slice.scaled(along, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
         // Repeating one row or column needs no smoothing: the plain stretch is exact.
@@ -112,22 +124,27 @@ void drawSlice(
     }
 }
 
-void drawNineSlice(
-    QPainter &painter, const QImage &picture, const QMargins &borders, QSize size, bool tiled)
+// `size` is in the layer's pixels, `ratio` of them to each of the picture's.
+void drawNineSlice(QPainter &painter, const QImage &picture, const QMargins &borders, QSize size,
+    bool tiled, int ratio)
 {
     const auto sourceColumns = spans(picture.width(), borders.left(), borders.right());
     const auto sourceRows = spans(picture.height(), borders.top(), borders.bottom());
-    const auto targetColumns = spans(size.width(), borders.left(), borders.right());
-    const auto targetRows = spans(size.height(), borders.top(), borders.bottom());
+    const auto targetColumns = spans(size.width(), borders.left() * ratio, borders.right() * ratio);
+    const auto targetRows = spans(size.height(), borders.top() * ratio, borders.bottom() * ratio);
     int sourceY = 0;
     int targetY = 0;
     for (int row = 0; row < 3; ++row) {
         int sourceX = 0;
         int targetX = 0;
         for (int column = 0; column < 3; ++column) {
+            // A tiled slice keeps its natural size at the ratio both ways; a stretched one only
+            // across its borders.
+            const QSize enlarge = tiled ? QSize(ratio, ratio)
+                                        : QSize(column == 1 ? 1 : ratio, row == 1 ? 1 : ratio);
             drawSlice(painter, picture,
                 QRect(sourceX, sourceY, sourceColumns[column], sourceRows[row]),
-                QRect(targetX, targetY, targetColumns[column], targetRows[row]), tiled);
+                QRect(targetX, targetY, targetColumns[column], targetRows[row]), tiled, enlarge);
             sourceX += sourceColumns[column];
             targetX += targetColumns[column];
         }
@@ -162,7 +179,7 @@ QImage openCorners(const QImage &shape, const QMargins &borders)
 
 // Where a masked picture's corner lets the parent through (a button's rounding), the fill keeps
 // out too; else a hot or pressed button shows light corners.
-void keepOutOfCorners(QImage &fill, const QImage &corners, const QMargins &borders)
+void keepOutOfCorners(QImage &fill, const QImage &corners, const QMargins &borders, int ratio)
 {
     if (corners.isNull())
         return;
@@ -170,7 +187,7 @@ void keepOutOfCorners(QImage &fill, const QImage &corners, const QMargins &borde
     keep.fill(Qt::transparent);
     {
         QPainter painter(&keep);
-        drawNineSlice(painter, corners, borders, fill.size(), false);
+        drawNineSlice(painter, corners, borders, fill.size(), false, ratio);
     }
     QPainter painter(&fill);
     painter.setCompositionMode(QPainter::CompositionMode_DestinationIn);
@@ -243,10 +260,11 @@ struct SectionPainter::Private
         return {};
     }
 
-    // Fills `size` with the look's colour, gradient and pattern; `patternFailure` tells of a
-    // pattern that could not be drawn.
-    QImage fill(const SectionLook &look, QSize size, QString &patternFailure) const
+    // Fills `size` at `ratio` with the look's colour, gradient and pattern; `patternFailure`
+    // tells of a pattern that could not be drawn.
+    QImage fill(const SectionLook &look, QSize size, int ratio, QString &patternFailure) const
     {
+        const QSize pixels = size * ratio;
         const bool patterned = !look.pattern.isEmpty() && look.imagePercent > 0;
         const QSize patternSize = patterned ? skin.pictureSize(look.pattern) : QSize();
         const int gradientShare = look.gradient.isEmpty() ? 0 : look.gradientPercent;
@@ -257,8 +275,11 @@ struct SectionPainter::Private
         const bool covers
             = patternSize.width() >= size.width() && patternSize.height() >= size.height();
         QImage pattern = imageShare == 0 ? QImage()
-            : covers                     ? skin.pictureRegion(look.pattern, QRect(QPoint(), size))
-                                         : skin.picture(look.pattern);
+            : covers ? skin.pictureRegion(look.pattern, QRect(QPoint(), pixels), ratio)
+                     : skin.picture(look.pattern);
+        if (!covers && ratio > 1 && !pattern.isNull())
+            pattern = pattern.scaled(
+                pattern.size() * ratio, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
         if (patterned && pattern.isNull()) {
             const QString name = QString::fromLatin1(look.pattern);
             patternFailure = skin.container().indexOf(look.pattern) < 0
@@ -266,7 +287,7 @@ struct SectionPainter::Private
                 : QStringLiteral("pattern \"%1\" cannot be decoded").arg(name);
         }
 
-        if (imageShare == total && covers && pattern.size() == size) {
+        if (imageShare == total && covers && pattern.size() == pixels) {
             // Moved, not shared: a shared picture (a window's whole background) would be copied
             // the moment its format is relabelled or it is painted on.
             QImage image = std::move(pattern);
@@ -276,12 +297,12 @@ struct SectionPainter::Private
                 image.convertTo(QImage::Format_ARGB32_Premultiplied);
             return image;
         }
-        QImage image(size, QImage::Format_ARGB32_Premultiplied);
+        QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
         image.fill(QColor::fromRgb(look.color));
         QPainter painter(&image);
         if (gradientShare > 0) {
             painter.setOpacity(qreal(gradientShare) / (colorShare + gradientShare));
-            painter.drawImage(0, 0, gradientImage(look.gradient, size));
+            painter.drawImage(0, 0, gradientImage(look.gradient, pixels));
         }
         if (!pattern.isNull()) {
             painter.setOpacity(qreal(imageShare) / total);
@@ -326,10 +347,12 @@ QImage SectionPainter::globalPicture(QByteArrayView key, int state)
     return result;
 }
 
-QImage SectionPainter::partLayer(int index, QByteArrayView key, int state, QSize size) const
+QImage SectionPainter::partLayer(
+    int index, QByteArrayView key, int state, QSize size, int ratio) const
 {
     if (size.isEmpty() || index < 0 || index >= d->skin.sections().size())
         return {};
+    ratio = std::clamp(ratio, 1, maxLayerRatio);
     const auto part = parseBordersMask(d->skin.section(index).options.value(key));
     if (!part)
         return {};
@@ -337,12 +360,12 @@ QImage SectionPainter::partLayer(int index, QByteArrayView key, int state, QSize
         = cutStatePicture(d->skin.masterBitmap(), part->rect, part->states, part->masked, state);
     if (picture.isNull())
         return {};
-    QImage result(size, QImage::Format_ARGB32_Premultiplied);
+    QImage result(size * ratio, QImage::Format_ARGB32_Premultiplied);
     if (result.isNull())
         return {};
     result.fill(Qt::transparent);
     QPainter painter(&result);
-    drawNineSlice(painter, picture, part->borders, size, part->tiled());
+    drawNineSlice(painter, picture, part->borders, result.size(), part->tiled(), ratio);
     return result;
 }
 
@@ -355,17 +378,18 @@ bool SectionPainter::isInvisible(int index, int state, bool filling) const
     return !fills && d->statePicture(index, d->pictureIndex(section, state)).isNull();
 }
 
-QImage SectionPainter::layer(int index, int state, QSize size, bool filling)
+QImage SectionPainter::layer(int index, int state, QSize size, bool filling, int ratio)
 {
-    return coveredLayer(index, state, size, filling).image;
+    return coveredLayer(index, state, size, filling, ratio).image;
 }
 
 SectionPainter::CoveredLayer SectionPainter::coveredLayer(
-    int index, int state, QSize size, bool filling)
+    int index, int state, QSize size, bool filling, int ratio)
 {
     d->failure.clear();
     if (size.isEmpty())
         return {};
+    ratio = std::clamp(ratio, 1, maxLayerRatio);
     if (index < 0 || index >= d->skin.sections().size()) {
         d->failure = QStringLiteral("no section %1 in the skin").arg(QString::number(index));
         return {};
@@ -374,7 +398,7 @@ SectionPainter::CoveredLayer SectionPainter::coveredLayer(
     const int picture = d->pictureIndex(section, state);
     const bool cacheable
         = size.width() <= maxCachedLayerSide && size.height() <= maxCachedLayerSide;
-    const quint64 key = layerKey(index, state >= 1, picture, size, filling);
+    const quint64 key = layerKey(index, state >= 1, picture, size, filling, ratio);
     if (const Private::Layer *cached = cacheable ? d->layers.object(key) : nullptr) {
         d->failure = cached->failure;
         return cached->layer;
@@ -384,29 +408,30 @@ SectionPainter::CoveredLayer SectionPainter::coveredLayer(
     QString failure;
     QImage result;
     if (filling && look.transparency == 0) {
-        result = d->fill(look, size, failure);
+        result = d->fill(look, size, ratio, failure);
     } else {
-        result = QImage(size, QImage::Format_ARGB32_Premultiplied);
+        result = QImage(size * ratio, QImage::Format_ARGB32_Premultiplied);
         result.fill(Qt::transparent);
     }
     if (result.isNull()) {
         d->failure = QStringLiteral("no memory for a %1 × %2 layer")
-                         .arg(QString::number(size.width()), QString::number(size.height()));
+                         .arg(QString::number(qint64(size.width()) * ratio),
+                             QString::number(qint64(size.height()) * ratio));
         return {};
     }
     if (filling && look.transparency > 0 && look.transparency < 100) {
         QPainter faded(&result);
         faded.setOpacity((100 - look.transparency) / 100.0);
-        faded.drawImage(0, 0, d->fill(look, size, failure));
+        faded.drawImage(0, 0, d->fill(look, size, ratio, failure));
     }
     if (filling && look.transparency < 100 && section.bordersMask)
         keepOutOfCorners(
-            result, d->statePictureCorners(index, picture), section.bordersMask->borders);
+            result, d->statePictureCorners(index, picture), section.bordersMask->borders, ratio);
     QPainter painter(&result);
     const QImage statePicture = d->statePicture(index, picture);
     if (!statePicture.isNull())
-        drawNineSlice(painter, statePicture, section.bordersMask->borders, size,
-            section.bordersMask->tiled());
+        drawNineSlice(painter, statePicture, section.bordersMask->borders, result.size(),
+            section.bordersMask->tiled(), ratio);
     else if (const QString problem = d->pictureFailure(section); !problem.isEmpty())
         failure = failure.isEmpty() ? problem : failure + QStringLiteral("; ") + problem;
     painter.end();
@@ -415,7 +440,7 @@ SectionPainter::CoveredLayer SectionPainter::coveredLayer(
     if (cover.opaqueRows == result.height())
         result = std::move(result).convertToFormat(QImage::Format_RGB32);
 
-    const CoveredLayer covered { result, cover };
+    const CoveredLayer covered { result, cover, ratio };
     if (cacheable && result.sizeInBytes() <= d->maxLayerBytes) {
         const qint64 kilobytes = std::max<qint64>(1, result.sizeInBytes() / 1024);
         d->layers.insert(key, new Private::Layer { covered, failure }, int(kilobytes));
@@ -428,7 +453,11 @@ void SectionPainter::paint(int index, int state, QImage &dest, const QRect &rect
     const ParentBackground &background, bool filling)
 {
     d->failure.clear();
-    const QRect target = rect.intersected(dest.rect());
+    // Both pictures are measured in 96-dpi pixels, whatever their density.
+    const auto logicalRect = [](const QImage &image) {
+        return QRect(QPoint(), image.deviceIndependentSize().toSize());
+    };
+    const QRect target = rect.intersected(logicalRect(dest));
     if (target.isEmpty())
         return;
     // A shallow copy makes the painter detach `dest` when both are the same picture.
@@ -436,13 +465,18 @@ void SectionPainter::paint(int index, int state, QImage &dest, const QRect &rect
     QPainter painter(&dest);
     painter.setCompositionMode(QPainter::CompositionMode_Source);
     const QRect wanted(background.offset + (target.topLeft() - rect.topLeft()), target.size());
-    const QRect available = source.isNull() ? QRect() : wanted.intersected(source.rect());
+    const QRect available = source.isNull() ? QRect() : wanted.intersected(logicalRect(source));
     // The fill colour shows only where the source picture does not reach.
     if (available != wanted)
         painter.fillRect(target, QColor::fromRgb(background.fillColor));
-    if (!available.isEmpty())
+    if (!available.isEmpty()) {
+        const qreal sourceRatio = source.devicePixelRatio();
         painter.drawImage(
-            target.topLeft() + (available.topLeft() - wanted.topLeft()), source, available);
+            QRectF(target.topLeft() + (available.topLeft() - wanted.topLeft()), available.size()),
+            source,
+            QRectF(QPointF(available.topLeft()) * sourceRatio,
+                QSizeF(available.size()) * sourceRatio));
+    }
     if (isInvisible(index, state, filling)) {
         // Invisible can also mean a state picture that could not be cut.
         if (index >= 0 && index < d->skin.sections().size())
@@ -453,8 +487,9 @@ void SectionPainter::paint(int index, int state, QImage &dest, const QRect &rect
     }
     painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
     painter.setClipRect(target);
-    const CoveredLayer drawn = coveredLayer(index, state, rect.size(), filling);
-    drawLayer(painter, rect.topLeft(), drawn.image, drawn.cover);
+    const CoveredLayer drawn
+        = coveredLayer(index, state, rect.size(), filling, layerRatio(painter));
+    drawLayer(painter, rect.topLeft(), drawn.image, drawn.cover, drawn.ratio);
 }
 
 QString SectionPainter::pictureFailure(int index) const

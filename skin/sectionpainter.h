@@ -33,7 +33,7 @@ struct ParentBackground
 ///   stretched (tiled for drawing mode 1); the mask's darkness is the picture's coverage
 ///   (black shows the picture, white the background) and magenta pixels are transparent.
 /// - a section with neither fill nor picture leaves the background untouched.
-/// The section's own layer is cached by (section, state, size, filling).
+/// The section's own layer is cached by (section, state, size, filling, ratio).
 class SectionPainter
 {
 public:
@@ -42,6 +42,7 @@ public:
     {
         QImage image;
         LayerCover cover;
+        int ratio = 1; ///< the image's pixels to each 96-dpi pixel of the section
     };
 
     explicit SectionPainter(const SkinData &skin, qint64 cacheBytes = 48 * 1024 * 1024);
@@ -51,17 +52,18 @@ public:
     /// Paints section `index` in `state` into `rect` of `dest` over `background`.
     void paint(int index, int state, QImage &dest, const QRect &rect,
         const ParentBackground &background, bool filling = true);
-    /// The section's own layer (premultiplied ARGB), painted over transparency.
-    QImage layer(int index, int state, QSize size, bool filling = true);
+    /// The section's own layer (premultiplied ARGB), painted over transparency, `ratio` (1 to 4)
+    /// times `size` for a dense screen: its borders' pixels are repeated, not smoothed.
+    QImage layer(int index, int state, QSize size, bool filling = true, int ratio = 1);
     /// That layer with how it covers what lies under it, for drawLayer().
-    CoveredLayer coveredLayer(int index, int state, QSize size, bool filling = true);
+    CoveredLayer coveredLayer(int index, int state, QSize size, bool filling = true, int ratio = 1);
     /// The picture that GLOBALINFO's `key` names in the "@" notation (a check glyph, a title-bar
     /// button) in `state`; null when the key is absent or its picture cannot be cut.
     QImage globalPicture(QByteArrayView key, int state);
     /// A further picture of section `index` that its key `key` names in the "^" notation (the
     /// filled part of a bar, LRGN) in `state`, as a nine-slice of `size` over transparency; null
     /// when the section has no such picture or it cannot be cut.
-    QImage partLayer(int index, QByteArrayView key, int state, QSize size) const;
+    QImage partLayer(int index, QByteArrayView key, int state, QSize size, int ratio = 1) const;
     /// True when the section draws nothing of its own in `state`.
     bool isInvisible(int index, int state, bool filling = true) const;
     /// Why section `index`'s state pictures cannot be cut as the skin asks; empty when they can.

@@ -55,20 +55,27 @@ bool SkinLook::paintSection(
             m_manager->reportPaintFailure(section, failure);
         return true;
     }
-    const auto layer = m_painter->coveredLayer(index, int(state), rect.size());
-    Skin::drawLayer(painter, rect.topLeft(), layer.image, layer.cover);
+    const auto layer
+        = m_painter->coveredLayer(index, int(state), rect.size(), true, Skin::layerRatio(painter));
+    Skin::drawLayer(painter, rect.topLeft(), layer.image, layer.cover, layer.ratio);
     if (!m_painter->failure().isEmpty())
         m_manager->reportPaintFailure(section, m_painter->failure());
     return true;
 }
 
-QRect SkinLook::opaqueRows(const QString &section, Skin::State state, QSize size) const
+QRect SkinLook::opaqueRows(
+    const QString &section, Skin::State state, QSize size, qreal devicePixelRatio) const
 {
     const int index = indexOf(section);
     if (index < 0 || size.isEmpty() || m_painter->isInvisible(index, int(state)))
         return {};
-    const Skin::LayerCover cover = m_painter->coveredLayer(index, int(state), size).cover;
-    return QRect(0, cover.opaqueTop, size.width(), cover.opaqueRows);
+    // The layer the section is painted with at this ratio, so no second one is made.
+    const auto layer = m_painter->coveredLayer(
+        index, int(state), size, true, Skin::layerRatio(devicePixelRatio));
+    // Only rows opaque in every one of their device rows.
+    const int top = (layer.cover.opaqueTop + layer.ratio - 1) / layer.ratio;
+    const int bottom = (layer.cover.opaqueTop + layer.cover.opaqueRows) / layer.ratio;
+    return QRect(0, top, size.width(), std::max(0, bottom - top));
 }
 
 bool SkinLook::hasPart(const QString &section, QByteArrayView key) const
@@ -83,10 +90,11 @@ bool SkinLook::paintPart(QPainter &painter, const QString &section, QByteArrayVi
     const int index = indexOf(section);
     if (index < 0)
         return false;
-    const QImage part = m_painter->partLayer(index, key, int(state), rect.size());
+    const int ratio = Skin::layerRatio(painter);
+    const QImage part = m_painter->partLayer(index, key, int(state), rect.size(), ratio);
     if (part.isNull())
         return false;
-    painter.drawImage(rect.topLeft(), part);
+    painter.drawImage(rect, part);
     return true;
 }
 

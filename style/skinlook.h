@@ -43,9 +43,11 @@ public:
     /// when the skin has no such section.
     bool paintSection(
         QPainter &painter, const QString &section, Skin::State state, const QRect &rect) const;
-    /// The rows in which `section`'s layer at `size` in `state` holds only opaque pixels, as a
-    /// rectangle in the layer; empty when it has none (or no such section).
-    QRect opaqueRows(const QString &section, Skin::State state, QSize size) const;
+    /// The rows in which `section`'s layer at `size` in `state`, drawn at `devicePixelRatio`,
+    /// holds only opaque pixels, as a rectangle in the layer; empty when it has none (or no
+    /// such section).
+    QRect opaqueRows(
+        const QString &section, Skin::State state, QSize size, qreal devicePixelRatio) const;
     /// True when `section` has a further picture that its key `key` names in the "^" notation
     /// (PROGRESSH's LRGN: a bar's filled part).
     bool hasPart(const QString &section, QByteArrayView key) const;

@@ -89,7 +89,8 @@ QRect SkinStyle::opaqueBackground(const QWidget *widget) const
     if (!look.isActive())
         return {};
     // As drawPrimitive() draws PE_Widget.
-    return look.opaqueRows(sectionOf(widget), Skin::State::Normal, widget->size());
+    return look.opaqueRows(
+        sectionOf(widget), Skin::State::Normal, widget->size(), widget->devicePixelRatio());
 }
 
 void SkinStyle::polish(QWidget *widget)

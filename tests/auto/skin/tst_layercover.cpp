@@ -215,6 +215,36 @@ private Q_SLOTS:
         Skin::drawLayer(painter, QPoint(2, 2), layer, Skin::coverOf(layer));
         QVERIFY(painter.testRenderHint(QPainter::SmoothPixmapTransform));
     }
+
+    // Whole ratios get layers of their own density; fractional ones are drawn from 1x layers.
+    void layerRatios_data()
+    {
+        QTest::addColumn<qreal>("screen");
+        QTest::addColumn<qreal>("worldScale");
+        QTest::addColumn<int>("ratio");
+        QTest::newRow("plain") << 1.0 << 1.0 << 1;
+        QTest::newRow("double") << 2.0 << 1.0 << 2;
+        QTest::newRow("triple") << 3.0 << 1.0 << 3;
+        QTest::newRow("fractional") << 1.5 << 1.0 << 1;
+        QTest::newRow("denser than layers are made") << 5.0 << 1.0 << 1;
+        QTest::newRow("fractional screen, painter scaled to a whole ratio") << 1.5 << 2.0 << 3;
+        QTest::newRow("double screen, painter scaled down") << 2.0 << 0.5 << 1;
+    }
+
+    void layerRatios()
+    {
+        QFETCH(qreal, screen);
+        QFETCH(qreal, worldScale);
+        QFETCH(int, ratio);
+        if (worldScale == 1.0)
+            QCOMPARE(Skin::layerRatio(screen), ratio);
+        QImage target(8, 8, QImage::Format_ARGB32_Premultiplied);
+        target.setDevicePixelRatio(screen);
+        QPainter painter(&target);
+        painter.translate(1, 1);
+        painter.scale(worldScale, worldScale);
+        QCOMPARE(Skin::layerRatio(painter), ratio);
+    }
 };
 
 QTEST_MAIN(tst_LayerCover)

@@ -60,61 +60,84 @@ private Q_SLOTS:
     {
         QTest::addColumn<int>("state");
         QTest::addColumn<QSize>("size");
+        QTest::addColumn<int>("ratio");
         QTest::addColumn<QRgb>("body");
-        QTest::newRow("normal, stretched") << 0 << QSize(40, 30) << TestSkin::red;
-        QTest::newRow("hot") << 1 << QSize(40, 30) << TestSkin::green;
-        QTest::newRow("active") << 2 << QSize(40, 30) << TestSkin::blue;
-        QTest::newRow("state beyond the pictures") << 5 << QSize(40, 30) << TestSkin::blue;
-        QTest::newRow("natural size") << 0 << QSize(10, 10) << TestSkin::red;
+        QTest::newRow("normal, stretched") << 0 << QSize(40, 30) << 1 << TestSkin::red;
+        QTest::newRow("hot") << 1 << QSize(40, 30) << 1 << TestSkin::green;
+        QTest::newRow("active") << 2 << QSize(40, 30) << 1 << TestSkin::blue;
+        QTest::newRow("state beyond the pictures") << 5 << QSize(40, 30) << 1 << TestSkin::blue;
+        QTest::newRow("natural size") << 0 << QSize(10, 10) << 1 << TestSkin::red;
+        QTest::newRow("dense screen, stretched") << 0 << QSize(40, 30) << 2 << TestSkin::red;
+        QTest::newRow("dense screen, natural size") << 1 << QSize(10, 10) << 2 << TestSkin::green;
+        QTest::newRow("triple density") << 2 << QSize(17, 13) << 3 << TestSkin::blue;
     }
 
+    // On a dense screen every device pixel of a picture's pixel has its colour: borders are
+    // repeated, not blurred.
     void ninesliceAndStates()
     {
         QFETCH(int, state);
         QFETCH(QSize, size);
+        QFETCH(int, ratio);
         QFETCH(QRgb, body);
-        QImage dest(size, QImage::Format_ARGB32_Premultiplied);
+        QImage dest(size * ratio, QImage::Format_ARGB32_Premultiplied);
+        dest.setDevicePixelRatio(ratio);
         QImage background(size, QImage::Format_ARGB32_Premultiplied);
         background.fill(white);
         Skin::SectionPainter painter(*m_skin);
-        painter.paint(m_skin->indexOf("BOX"), state, dest, dest.rect(),
+        painter.paint(m_skin->indexOf("BOX"), state, dest, QRect(QPoint(), size),
             Skin::ParentBackground::at(&background, 0, 0));
 
+        const auto colourAt = [&](QPoint p) {
+            const QRgb first = dest.pixel(p * ratio);
+            for (int y = 0; y < ratio; ++y) {
+                for (int x = 0; x < ratio; ++x) {
+                    if (dest.pixel(p * ratio + QPoint(x, y)) != first)
+                        return QStringLiteral("mixed");
+                }
+            }
+            return QColor(first).name();
+        };
         const int right = size.width() - 1;
         const int bottom = size.height() - 1;
         // The mask hides the picture's top-left pixel: the parent shows there.
-        QCOMPARE(dest.pixel(0, 0), white);
+        QCOMPARE(colourAt({ 0, 0 }), QColor(white).name());
         // Corners keep their 2 px size whatever the destination's size.
         for (const QPoint p : { QPoint(1, 0), QPoint(1, 1), QPoint(right, 0), QPoint(right - 1, 1),
                  QPoint(0, bottom), QPoint(right, bottom), QPoint(right - 1, bottom - 1) })
-            QCOMPARE(QColor(dest.pixel(p)).name(), QColor(TestSkin::yellow).name());
-        QCOMPARE(QColor(dest.pixel(2, 2)).name(), QColor(body).name());
-        QCOMPARE(
-            QColor(dest.pixel(size.width() / 2, size.height() / 2)).name(), QColor(body).name());
-        QCOMPARE(QColor(dest.pixel(right - 2, bottom - 2)).name(), QColor(body).name());
+            QCOMPARE(colourAt(p), QColor(TestSkin::yellow).name());
+        QCOMPARE(colourAt({ 2, 2 }), QColor(body).name());
+        QCOMPARE(colourAt({ size.width() / 2, size.height() / 2 }), QColor(body).name());
+        QCOMPARE(colourAt({ right - 2, bottom - 2 }), QColor(body).name());
     }
 
     void transparentSectionShowsTheParent_data()
     {
         QTest::addColumn<int>("state");
         QTest::addColumn<QPoint>("offset");
-        QTest::newRow("normal") << 0 << QPoint(5, 7);
-        QTest::newRow("hot") << 1 << QPoint(0, 0);
-        QTest::newRow("active") << 2 << QPoint(30, 2);
+        QTest::addColumn<int>("parentRatio");
+        QTest::newRow("normal") << 0 << QPoint(5, 7) << 1;
+        QTest::newRow("hot") << 1 << QPoint(0, 0) << 1;
+        QTest::newRow("active") << 2 << QPoint(30, 2) << 1;
+        // The window's picture on a dense screen: offsets stay in 96-dpi pixels.
+        QTest::newRow("parent at twice the density") << 0 << QPoint(30, 2) << 2;
     }
 
     void transparentSectionShowsTheParent()
     {
         QFETCH(int, state);
         QFETCH(QPoint, offset);
-        const QImage parent = ground({ 64, 48 });
+        QFETCH(int, parentRatio);
+        const QImage ground = ::ground({ 64, 48 });
+        QImage parent = ground.scaled(ground.size() * parentRatio);
+        parent.setDevicePixelRatio(parentRatio);
         QImage dest(20, 12, QImage::Format_ARGB32_Premultiplied);
         dest.fill(Qt::black);
         Skin::SectionPainter painter(*m_skin);
         const QRect target(3, 2, 15, 9);
         painter.paint(m_skin->indexOf("GHOST"), state, dest, target,
             Skin::ParentBackground::at(&parent, offset.x(), offset.y()));
-        QCOMPARE(dest.copy(target), parent.copy(QRect(offset, target.size())));
+        QCOMPARE(dest.copy(target), ground.copy(QRect(offset, target.size())));
         QCOMPARE(dest.pixel(0, 0), 0xFF000000);
         QVERIFY(painter.isInvisible(m_skin->indexOf("GHOST"), state));
     }
