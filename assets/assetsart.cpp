@@ -17,6 +17,15 @@ namespace {
 // Line weight of the pictograms at full size; they are shown at half size, where it is 3 px.
 constexpr qreal stroke = 6.5;
 
+// A transparent canvas of `size` in 96-dpi pixels holding `scale` pixels to each of them, painted
+// on in 96-dpi pixels.
+QImage canvasAt(QSize size, int scale)
+{
+    QImage image = Art::canvas(size * scale);
+    image.setDevicePixelRatio(scale);
+    return image;
+}
+
 QPen linePen(qreal width = stroke)
 {
     return QPen(Qt::white, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
@@ -221,9 +230,9 @@ QImage toolbarPicture(int index)
     return withShadow(art);
 }
 
-QImage userBadgeGlyph()
+QImage userBadgeGlyph(int scale)
 {
-    QImage image = Art::canvas(QSize(32, 32));
+    QImage image = canvasAt(QSize(32, 32), scale);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
     QRadialGradient disc(QPointF(12, 9), 22);
@@ -246,9 +255,9 @@ QImage userBadgeGlyph()
     return image;
 }
 
-QImage weatherPicture()
+QImage weatherPicture(int scale)
 {
-    QImage image = Art::canvas(QSize(48, 48));
+    QImage image = canvasAt(QSize(48, 48), scale);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
     const QPointF sun(30, 17);
@@ -384,10 +393,11 @@ void phoneSide(QPainter &painter, const QRectF &body)
 
 } // namespace
 
-QImage productPhoto()
+QImage productPhoto(int scale)
 {
     const QSize size(500, 571);
-    QImage scene(size, QImage::Format_RGB32);
+    QImage scene(size * scale, QImage::Format_RGB32);
+    scene.setDevicePixelRatio(scale);
     QPainter painter(&scene);
     painter.setRenderHint(QPainter::Antialiasing);
     QLinearGradient ground(0, 0, 0, size.height());
@@ -395,21 +405,22 @@ QImage productPhoto()
     ground.setColorAt(0.82, QColor(0x26, 0x27, 0x29));
     ground.setColorAt(0.821, QColor(0x1E, 0x1F, 0x21));
     ground.setColorAt(1, QColor(0x2A, 0x2B, 0x2D));
-    painter.fillRect(scene.rect(), ground);
+    const QRect whole(QPoint(), size);
+    painter.fillRect(whole, ground);
     QRadialGradient spot(QPointF(220, 230), 300);
     spot.setColorAt(0, QColor(255, 255, 255, 40));
     spot.setColorAt(1, QColor(255, 255, 255, 0));
-    painter.fillRect(scene.rect(), spot);
+    painter.fillRect(whole, spot);
 
     // Both views are drawn on a layer of their own so the floor can mirror them.
-    QImage layer = Art::canvas(size);
+    QImage layer = canvasAt(size, scale);
     {
         QPainter views(&layer);
         views.setRenderHint(QPainter::Antialiasing);
         phoneFront(views, QRectF(70, 60, 218, 408));
         phoneSide(views, QRectF(372, 60, 26, 408));
     }
-    QImage shadow = Art::canvas(size);
+    QImage shadow = canvasAt(size, scale);
     {
         QPainter soft(&shadow);
         soft.setRenderHint(QPainter::Antialiasing);
@@ -418,9 +429,12 @@ QImage productPhoto()
         soft.drawEllipse(QRectF(80, 458, 200, 18));
         soft.drawEllipse(QRectF(360, 460, 50, 14));
     }
-    painter.drawImage(0, 0, Art::blurred(shadow, 6));
+    QImage soft = Art::blurred(shadow, 6 * scale);
+    soft.setDevicePixelRatio(scale);
+    painter.drawImage(0, 0, soft);
 
     QImage reflection = layer.mirrored(false, true);
+    reflection.setDevicePixelRatio(scale);
     {
         QPainter fade(&reflection);
         fade.setCompositionMode(QPainter::CompositionMode_DestinationIn);
@@ -430,7 +444,7 @@ QImage productPhoto()
         mask.setColorAt(1 - floor, QColor(0, 0, 0, 70));
         mask.setColorAt(1 - floor + 0.12, QColor(0, 0, 0, 0));
         mask.setColorAt(1, QColor(0, 0, 0, 0));
-        fade.fillRect(reflection.rect(), mask);
+        fade.fillRect(whole, mask);
     }
     painter.drawImage(0, 2 * 468 - size.height(), reflection);
     painter.drawImage(0, 0, layer);

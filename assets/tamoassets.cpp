@@ -103,6 +103,13 @@ int main(int argc, char **argv)
     files.append({ QStringLiteral("userbadge.png"), Art::pngBytes(Assets::userBadgeGlyph()) });
     files.append({ QStringLiteral("weather.png"), Art::pngBytes(Assets::weatherPicture()) });
     files.append({ QStringLiteral("phone.jpg"), *photo });
+    // Beside each, the same picture drawn for screens of twice the density.
+    const auto densePhoto = Skin::encodeJpeg(Assets::productPhoto(2), 90, 144);
+    if (!densePhoto)
+        return fail(densePhoto.error());
+    files.append({ QStringLiteral("userbadge@2x.png"), Art::pngBytes(Assets::userBadgeGlyph(2)) });
+    files.append({ QStringLiteral("weather@2x.png"), Art::pngBytes(Assets::weatherPicture(2)) });
+    files.append({ QStringLiteral("phone@2x.jpg"), *densePhoto });
     if (auto error = Art::writeFiles(args[0], files))
         return fail(*error);
     return 0;

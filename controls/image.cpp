@@ -1,22 +1,11 @@
 #include "image.h"
 
-#include "skin/picturedecoder.h"
+#include "picturefile.h"
 
-#include <QFile>
 #include <QPaintEvent>
 #include <QPainter>
 
 namespace Controls {
-
-namespace {
-
-QByteArray fileBytes(const QString &file)
-{
-    QFile source(file);
-    return source.open(QIODevice::ReadOnly) ? source.readAll() : QByteArray();
-}
-
-} // namespace
 
 Image::Image(QWidget *parent)
     : QWidget(parent)
@@ -26,11 +15,13 @@ Image::~Image() = default;
 
 QPixmap Image::picture() const
 {
-    if (!m_loaded && !m_file.isEmpty()) {
-        // The skin library's decoders: the same checks and caps as every other picture.
-        const auto decoded = Skin::decodePicture(fileBytes(m_file));
-        m_picture = decoded.ok() ? QPixmap::fromImage(decoded.value()) : QPixmap();
+    // Read again for a screen of another density.
+    const qreal ratio = devicePixelRatio();
+    if (!m_file.isEmpty() && (!m_loaded || m_loadedRatio != ratio)) {
+        const QImage read = readPictureFile(m_file, ratio);
+        m_picture = read.isNull() ? QPixmap() : QPixmap::fromImage(read);
         m_loaded = true;
+        m_loadedRatio = ratio;
     }
     return m_picture;
 }
@@ -49,8 +40,7 @@ void Image::setPictureFile(const QString &file)
     if (file == m_file)
         return;
     m_file = file;
-    const auto size = Skin::pictureSize(fileBytes(file));
-    m_fileSize = size.ok() ? size.value() : QSize();
+    m_fileSize = pictureFileSize(file);
     m_picture = {};
     m_loaded = false;
     if (m_autoSize)
@@ -60,7 +50,7 @@ void Image::setPictureFile(const QString &file)
 
 QSize Image::pictureSize() const
 {
-    return isPictureLoaded() ? m_picture.size() : m_fileSize;
+    return isPictureLoaded() ? m_picture.deviceIndependentSize().toSize() : m_fileSize;
 }
 
 void Image::setAutoSize(bool on)
@@ -75,7 +65,12 @@ void Image::setAutoSize(bool on)
 void Image::paintEvent(QPaintEvent *event)
 {
     QPainter painter(this);
-    painter.drawPixmap(event->rect(), picture(), event->rect());
+    const QPixmap shown = picture();
+    const qreal ratio = shown.devicePixelRatio();
+    // A picture of another density than the screen's is drawn smoothly, not in blocks.
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.drawPixmap(QRectF(event->rect()), shown,
+        QRectF(QPointF(event->rect().topLeft()) * ratio, QSizeF(event->rect().size()) * ratio));
 }
 
 } // namespace Controls

@@ -7,7 +7,8 @@ namespace Controls {
 
 /// A picture: drawn at its top-left corner, blended by its alpha over what lies behind it, and
 /// sized to the picture when asked. A picture named by file is read when it is first needed, so
-/// one on a page not yet shown costs nothing but its size.
+/// one on a page not yet shown costs nothing but its size, and for the screen's density (see
+/// readPictureFile()).
 class Image : public QWidget
 {
     Q_OBJECT
@@ -47,6 +48,7 @@ private:
     QSize m_fileSize;
     mutable QPixmap m_picture;
     mutable bool m_loaded = false;
+    mutable qreal m_loadedRatio = 1;
     bool m_autoSize = false;
 };
 

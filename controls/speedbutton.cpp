@@ -3,6 +3,7 @@
 #include "accessibility.h"
 #include "imagelist.h"
 #include "layoutsettings.h"
+#include "picturefile.h"
 
 #include <QStyleOptionToolButton>
 
@@ -52,6 +53,16 @@ void SpeedButton::setImageIndex(int index)
 void SpeedButton::setGlyph(const QPixmap &glyph)
 {
     m_glyph = glyph;
+    m_glyphFile.clear();
+    pictureChanged();
+}
+
+void SpeedButton::setGlyphFile(const QString &file)
+{
+    if (file == m_glyphFile)
+        return;
+    m_glyphFile = file;
+    m_glyph = {};
     pictureChanged();
 }
 
@@ -120,16 +131,21 @@ void SpeedButton::pictureChanged()
 void SpeedButton::initStyleOption(QStyleOptionToolButton *option) const
 {
     QToolButton::initStyleOption(option);
-    // The image list decodes on a worker thread; its cell is taken when first drawn.
-    if (!m_pictureKnown) {
+    // The image list decodes on a worker thread; its cell is taken when first drawn, and again
+    // on a screen of another density.
+    const qreal ratio = devicePixelRatio();
+    if (!m_pictureKnown || m_pictureRatio != ratio) {
         QImage picture;
         if (const ImageList *list = imageList(); list && m_imageIndex >= 0)
-            picture = list->cell(m_imageIndex, devicePixelRatio());
+            picture = list->cell(m_imageIndex, ratio);
+        if (picture.isNull() && !m_glyphFile.isEmpty())
+            picture = readPictureFile(m_glyphFile, ratio);
         if (picture.isNull() && !m_glyph.isNull())
             picture = m_glyph.toImage();
         m_picture = picture.isNull() ? QIcon() : QIcon(QPixmap::fromImage(picture));
         m_pictureSize = picture.deviceIndependentSize().toSize();
         m_pictureKnown = true;
+        m_pictureRatio = ratio;
     }
     option->icon = m_picture;
     option->iconSize = m_pictureSize;

@@ -18,6 +18,7 @@ class SpeedButton : public QToolButton
     Q_PROPERTY(QString images READ images WRITE setImages)
     Q_PROPERTY(int imageIndex READ imageIndex WRITE setImageIndex)
     Q_PROPERTY(QPixmap glyph READ glyph WRITE setGlyph)
+    Q_PROPERTY(QString glyphFile READ glyphFile WRITE setGlyphFile)
     Q_PROPERTY(Qt::Alignment alignment READ alignment WRITE setAlignment)
     Q_PROPERTY(int margin READ margin WRITE setMargin)
     Q_PROPERTY(int spacing READ spacing WRITE setSpacing)
@@ -47,6 +48,10 @@ public:
     void setImageIndex(int index);
     QPixmap glyph() const { return m_glyph; }
     void setGlyph(const QPixmap &glyph);
+    /// The file the glyph is read from when first drawn, for the screen's density (see
+    /// readPictureFile()); empty when the glyph was set as a picture.
+    QString glyphFile() const { return m_glyphFile; }
+    void setGlyphFile(const QString &file);
     /// Where the glyph and caption sit; left-justified puts them at the margin.
     Qt::Alignment alignment() const { return m_alignment; }
     void setAlignment(Qt::Alignment alignment);
@@ -77,9 +82,11 @@ private:
     QString m_images;
     int m_imageIndex = -1;
     QPixmap m_glyph;
+    QString m_glyphFile;
     mutable QIcon m_picture;
     mutable QSize m_pictureSize;
     mutable bool m_pictureKnown = false;
+    mutable qreal m_pictureRatio = 1;
     Qt::Alignment m_alignment = Qt::AlignCenter;
     int m_margin = 4;
     int m_spacing = 4;

@@ -3,6 +3,7 @@
 
 #include "controls/animation.h"
 #include "controls/animationcover.h"
+#include "controls/picturefile.h"
 #include "style/animationclock.h"
 #include "style/manualclock.h"
 
@@ -274,7 +275,7 @@ void tst_FrmStart::badgeIsNeitherBlendedNorGrayed()
     for (auto *badge : { m_form->ui.sSpeedButton5, m_form->ui.sSpeedButton24 }) {
         QVERIFY(!badge->isEnabled());
         QCOMPARE(badge->text(), u"A KORVANEL"_s);
-        QCOMPARE(badge->glyph().size(), QSize(32, 32));
+        QCOMPARE(Controls::pictureFileSize(badge->glyphFile()), QSize(32, 32));
         const QImage disabled = badge->grab().toImage();
         badge->setEnabled(true);
         QCOMPARE(badge->grab().toImage(), disabled);
