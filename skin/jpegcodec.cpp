@@ -2,7 +2,6 @@
 
 #include "limits.h"
 
-#include <algorithm>
 #include <csetjmp>
 #include <cstdio>
 #include <cstdlib>
@@ -100,13 +99,10 @@ bool readHeader(DecodeState &state, QByteArrayView bytes)
     return true;
 }
 
-void decodeInto(DecodeState &state, const QRect &region, int scale)
+void decodeInto(DecodeState &state, const QRect &region)
 {
     jpeg_decompress_struct &info = state.info;
     info.out_color_space = JCS_EXT_BGRX;
-    // The inverse DCT enlarges by up to 16/8 itself.
-    info.scale_num = JDIMENSION(8 * std::clamp(scale, 1, 2));
-    info.scale_denom = 8;
     jpeg_start_decompress(&info);
 
     const QRect full(0, 0, int(info.output_width), int(info.output_height));
@@ -114,12 +110,6 @@ void decodeInto(DecodeState &state, const QRect &region, int scale)
     if (wanted.isEmpty()) {
         state.problem = QStringLiteral("JPEG: region lies outside the %1 × %2 picture")
                             .arg(QString::number(full.width()), QString::number(full.height()));
-        jpeg_abort_decompress(&info);
-        return;
-    }
-    if (const QString problem = Limits::pictureSizeProblem(wanted.width(), wanted.height());
-        !problem.isEmpty()) {
-        state.problem = QStringLiteral("JPEG: ") + problem;
         jpeg_abort_decompress(&info);
         return;
     }
@@ -155,7 +145,7 @@ void decodeInto(DecodeState &state, const QRect &region, int scale)
 
 } // namespace
 
-Result<QImage> decodeJpeg(QByteArrayView bytes, const QRect &region, int scale)
+Result<QImage> decodeJpeg(QByteArrayView bytes, const QRect &region)
 {
     DecodeState state;
     installErrorManager(state.errors);
@@ -165,7 +155,7 @@ Result<QImage> decodeJpeg(QByteArrayView bytes, const QRect &region, int scale)
         return Error { failure(state.errors) };
     }
     if (readHeader(state, bytes))
-        decodeInto(state, region, scale);
+        decodeInto(state, region);
     jpeg_destroy_decompress(&state.info);
     if (!state.problem.isEmpty())
         return Error { state.problem };

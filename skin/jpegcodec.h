@@ -9,9 +9,8 @@
 namespace Skin {
 
 /// Decodes a JPEG as Format_RGB32; a non-empty `region` decodes only that part (the image is the
-/// region's size). `scale` 2 decodes the picture at twice its size, sharper than enlarging it
-/// afterwards; `region` is then in the enlarged picture's pixels.
-Result<QImage> decodeJpeg(QByteArrayView bytes, const QRect &region = {}, int scale = 1);
+/// region's size).
+Result<QImage> decodeJpeg(QByteArrayView bytes, const QRect &region = {});
 
 /// Size of a JPEG from its header alone.
 Result<QSize> jpegSize(QByteArrayView bytes);

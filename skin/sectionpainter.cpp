@@ -380,11 +380,17 @@ bool SectionPainter::isInvisible(int index, int state, bool filling) const
 
 QImage SectionPainter::layer(int index, int state, QSize size, bool filling, int ratio)
 {
-    return coveredLayer(index, state, size, filling, ratio).image;
+    return makeLayer(index, state, size, filling, ratio, false).image;
 }
 
 SectionPainter::CoveredLayer SectionPainter::coveredLayer(
     int index, int state, QSize size, bool filling, int ratio)
+{
+    return makeLayer(index, state, size, filling, ratio, true);
+}
+
+SectionPainter::CoveredLayer SectionPainter::makeLayer(
+    int index, int state, QSize size, bool filling, int ratio, bool measured)
 {
     d->failure.clear();
     if (size.isEmpty())
@@ -435,13 +441,15 @@ SectionPainter::CoveredLayer SectionPainter::coveredLayer(
     else if (const QString problem = d->pictureFailure(section); !problem.isEmpty())
         failure = failure.isEmpty() ? problem : failure + QStringLiteral("; ") + problem;
     painter.end();
-    const LayerCover cover = coverOf(result);
+    const bool kept = cacheable && result.sizeInBytes() <= d->maxLayerBytes;
+    // A layer as large as a window is measured only when asked: its provider keeps it as it is.
+    const LayerCover cover = measured || kept ? coverOf(result) : LayerCover();
     // An opaque layer is copied where it is drawn rather than blended.
     if (cover.opaqueRows == result.height())
         result = std::move(result).convertToFormat(QImage::Format_RGB32);
 
     const CoveredLayer covered { result, cover, ratio };
-    if (cacheable && result.sizeInBytes() <= d->maxLayerBytes) {
+    if (kept) {
         const qint64 kilobytes = std::max<qint64>(1, result.sizeInBytes() / 1024);
         d->layers.insert(key, new Private::Layer { covered, failure }, int(kilobytes));
     }

@@ -72,6 +72,10 @@ public:
     QString failure() const;
 
 private:
+    // `measured`: the cover is wanted; without it a layer that is not kept is left unmeasured.
+    CoveredLayer makeLayer(
+        int index, int state, QSize size, bool filling, int ratio, bool measured);
+
     struct Private;
     std::unique_ptr<Private> d;
 };

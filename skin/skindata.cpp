@@ -4,6 +4,8 @@
 #include "limits.h"
 #include "picturedecoder.h"
 
+#include <QPainter>
+
 #include <future>
 
 namespace Skin {
@@ -250,35 +252,57 @@ struct SkinData::PreparedRegion
 
 QImage SkinData::pictureRegion(QByteArrayView name, const QRect &region, int scale) const
 {
+    if (scale <= 1)
+        return naturalRegion(name, region);
+    // Enlarged from the picture's own pixels, with a pixel more around so the edges blend as
+    // inside. For a background this looks as decoding at the larger size does, at a fraction
+    // of its cost, and a part prepared ahead serves.
+    const QRect whole(QPoint(), pictureSize(name));
+    const QRect source = QRect(QPoint(region.left() / scale, region.top() / scale),
+        QPoint(region.right() / scale, region.bottom() / scale))
+                             .adjusted(-1, -1, 1, 1)
+                             .intersected(whole);
+    const QImage part = source.isEmpty() ? QImage() : naturalRegion(name, source);
+    if (part.isNull())
+        return {};
+    const bool opaque = part.format() == QImage::Format_RGB32;
+    QImage enlarged(
+        region.size(), opaque ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied);
+    if (enlarged.isNull())
+        return {};
+    enlarged.fill(Qt::transparent);
+    QPainter painter(&enlarged);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    painter.translate(-region.topLeft());
+    painter.scale(scale, scale);
+    painter.drawImage(source.topLeft(), part);
+    painter.end();
+    return enlarged;
+}
+
+QImage SkinData::naturalRegion(QByteArrayView name, const QRect &region) const
+{
     const QByteArray key = name.toByteArray().toUpper();
-    if (auto found = m_preparedRegions.find(key); found != m_preparedRegions.end()) {
-        if (scale != 1) {
-            // Prepared before the screen's ratio was known: at this scale it would only be kept.
-            m_preparedRegions.erase(found);
-        } else if ((*found)->rect.contains(region)) {
-            auto decoded = (*found)->image.get();
-            m_preparedRegions.erase(found);
-            if (!decoded)
-                return {};
-            // The part is handed out in place: the view keeps the prepared picture alive.
-            auto *owner = new QImage(std::move(decoded).value());
-            uchar *origin = owner->bits() + region.y() * owner->bytesPerLine() + region.x() * 4;
-            return QImage(
-                origin, region.width(), region.height(), owner->bytesPerLine(), owner->format(),
-                [](void *image) { delete static_cast<QImage *>(image); }, owner);
-        }
+    if (auto found = m_preparedRegions.find(key);
+        found != m_preparedRegions.end() && (*found)->rect.contains(region)) {
+        auto decoded = (*found)->image.get();
+        m_preparedRegions.erase(found);
+        if (!decoded)
+            return {};
+        // The part is handed out in place: the view keeps the prepared picture alive.
+        auto *owner = new QImage(std::move(decoded).value());
+        uchar *origin = owner->bits() + region.y() * owner->bytesPerLine() + region.x() * 4;
+        return QImage(
+            origin, region.width(), region.height(), owner->bytesPerLine(), owner->format(),
+            [](void *image) { delete static_cast<QImage *>(image); }, owner);
     }
     const int index = m_container.indexOf(name);
-    if (index >= 0 && isJpeg(m_container.entries().at(index).data) && !m_pictures.contains(key)
-        && (scale == 1 || scale == 2)) {
-        auto decoded = decodeJpeg(m_container.entries().at(index).data, region, scale);
+    if (index >= 0 && isJpeg(m_container.entries().at(index).data) && !m_pictures.contains(key)) {
+        auto decoded = decodeJpeg(m_container.entries().at(index).data, region);
         return decoded ? std::move(decoded).value() : QImage();
     }
-    const QImage whole = picture(name);
-    if (scale == 1 || whole.isNull())
-        return whole.copy(region);
-    return whole.scaled(whole.size() * scale, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
-        .copy(region);
+    return picture(name).copy(region);
 }
 
 void SkinData::preparePictureRegion(QByteArrayView name, const QRect &region)

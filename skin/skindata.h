@@ -78,13 +78,15 @@ public:
     QSize pictureSize(QByteArrayView name) const;
     /// The part `region` of a container picture; a JPEG decodes only that part and is not kept,
     /// so a large background costs no more than the area it covers. `scale` enlarges the
-    /// picture first (a JPEG at 2 while decoding); `region` is in the enlarged picture's pixels.
+    /// picture smoothly first; `region` is in the enlarged picture's pixels.
     QImage pictureRegion(QByteArrayView name, const QRect &region, int scale = 1) const;
     /// Starts decoding `region` (from the top-left corner) of a JPEG picture on a worker thread;
     /// the first pictureRegion() that lies inside it takes the result, waiting for it if needed.
     void preparePictureRegion(QByteArrayView name, const QRect &region);
 
 private:
+    QImage naturalRegion(QByteArrayView name, const QRect &region) const;
+
     OptionsSection m_globalInfo;
     QList<SkinSection> m_sections;
     QHash<QByteArray, int> m_index;

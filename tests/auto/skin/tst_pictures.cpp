@@ -237,37 +237,29 @@ private Q_SLOTS:
     void jpegRegionMatchesFullDecode_data()
     {
         QTest::addColumn<QRect>("region");
-        QTest::addColumn<int>("scale");
-        QTest::newRow("whole") << QRect(0, 0, 160, 120) << 1;
-        QTest::newRow("inner, unaligned") << QRect(13, 21, 70, 40) << 1;
-        QTest::newRow("bottom right") << QRect(100, 90, 60, 30) << 1;
-        QTest::newRow("overhanging") << QRect(150, 110, 50, 50) << 1;
-        QTest::newRow("whole, doubled") << QRect(0, 0, 320, 240) << 2;
-        QTest::newRow("inner, unaligned, doubled") << QRect(27, 41, 140, 81) << 2;
-        QTest::newRow("overhanging, doubled") << QRect(300, 220, 50, 50) << 2;
+        QTest::newRow("whole") << QRect(0, 0, 160, 120);
+        QTest::newRow("inner, unaligned") << QRect(13, 21, 70, 40);
+        QTest::newRow("bottom right") << QRect(100, 90, 60, 30);
+        QTest::newRow("overhanging") << QRect(150, 110, 50, 50);
     }
 
     void jpegRegionMatchesFullDecode()
     {
         QFETCH(QRect, region);
-        QFETCH(int, scale);
         const QByteArray bytes = jpeg(sample({ 160, 120 }));
         const auto full = Skin::decodeJpeg(bytes);
         QVERIFY2(full.ok(), qPrintable(full.error()));
         QCOMPARE(full->size(), QSize(160, 120));
-        const auto part = Skin::decodeJpeg(bytes, region, scale);
+        const auto part = Skin::decodeJpeg(bytes, region);
         QVERIFY2(part.ok(), qPrintable(part.error()));
-        const QRect clipped = region.intersected(QRect(0, 0, 160 * scale, 120 * scale));
+        const QRect clipped = region.intersected(full->rect());
         QCOMPARE(part->size(), clipped.size());
-        // Cropped decoding may round differently at block edges; colours must stay close. An
-        // enlarged decode rings differently along the sample's colour edges, so those are skipped.
+        // Cropped decoding may round differently at block edges; colours must stay close.
+        const QImage expected = full->copy(clipped);
         for (int y = 0; y < clipped.height(); ++y) {
             for (int x = 0; x < clipped.width(); ++x) {
-                const QPoint source((clipped.left() + x) / scale, (clipped.top() + y) / scale);
-                if (scale > 1 && (qAbs(source.x() - 80) < 6 || qAbs(source.y() - 60) < 6))
-                    continue;
                 const QRgb a = part->pixel(x, y);
-                const QRgb b = full->pixel(source);
+                const QRgb b = expected.pixel(x, y);
                 QVERIFY2(qAbs(qRed(a) - qRed(b)) <= 8 && qAbs(qGreen(a) - qGreen(b)) <= 8
                         && qAbs(qBlue(a) - qBlue(b)) <= 8,
                     qPrintable(QStringLiteral("pixel %1,%2").arg(x).arg(y)));

@@ -6,8 +6,6 @@
 
 #include <QTest>
 
-#include <functional>
-
 namespace {
 
 Skin::Result<Skin::SkinData> skinWithOptions(
@@ -50,16 +48,12 @@ Skin::SkinData skinWithBackground()
     return Skin::SkinData::fromContainerBytes(Skin::writePackedContainer(entries).value()).value();
 }
 
-// `skip`: pixels not compared, such as colour edges that ring differently in each decode.
-bool sameColours(
-    const QImage &a, const QImage &b, const std::function<bool(QPoint)> &skip = nullptr)
+bool sameColours(const QImage &a, const QImage &b)
 {
     if (a.size() != b.size())
         return false;
     for (int y = 0; y < a.height(); y += 7) {
         for (int x = 0; x < a.width(); x += 7) {
-            if (skip && skip(QPoint(x, y)))
-                continue;
             const QRgb p = a.pixel(x, y);
             const QRgb q = b.pixel(x, y);
             if (qAbs(qRed(p) - qRed(q)) > 12 || qAbs(qGreen(p) - qGreen(q)) > 12
@@ -173,14 +167,9 @@ private Q_SLOTS:
         const QImage expected
             = whole.scaled(whole.size() * scale, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
                   .copy(region);
-        const auto nearEdge = [&](QPoint at) {
-            at += region.topLeft();
-            return scale > 1
-                && (qAbs(at.x() - 80 * scale) < 6 * scale || qAbs(at.y() - 60 * scale) < 6 * scale);
-        };
-        QVERIFY(sameColours(skin.pictureRegion("BG.JPG", region, scale), expected, nearEdge));
+        QVERIFY(sameColours(skin.pictureRegion("BG.JPG", region, scale), expected));
         // A prepared part serves once; the next request decodes again.
-        QVERIFY(sameColours(skin.pictureRegion("BG.JPG", region, scale), expected, nearEdge));
+        QVERIFY(sameColours(skin.pictureRegion("BG.JPG", region, scale), expected));
     }
 
     void malformed_data()
