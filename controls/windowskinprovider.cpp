@@ -16,10 +16,16 @@
 #include <QPainter>
 #include <QScreen>
 #include <QWindow>
+#include <QtMath>
 
 namespace Controls {
 
 namespace {
+
+QSize devicePixels(QSize size, qreal ratio)
+{
+    return QSize(qCeil(size.width() * ratio), qCeil(size.height() * ratio));
+}
 
 constexpr int fallbackTitleHeight = 24;
 // A skin draws the frame; it does not size the window. Frame widths and the title bar's height
@@ -218,8 +224,8 @@ const QImage &WindowSkinProvider::windowPicture() const
     // A move to a screen of another density makes the picture anew, as a resize does.
     if (m_pictureDirty
         || (m_form
-            && (m_picture.deviceIndependentSize() != QSizeF(m_form->size())
-                || m_picture.devicePixelRatio() != Skin::layerRatio(m_form->devicePixelRatio()))))
+            && (m_picture.devicePixelRatio() != m_form->devicePixelRatio()
+                || m_picture.size() != devicePixels(m_form->size(), m_form->devicePixelRatio()))))
         renderPicture();
     return m_picture;
 }
@@ -236,18 +242,30 @@ void WindowSkinProvider::renderPicture() const
         = skin && m_form->color().isValid() ? m_form->color() : m_form->palette().window().color();
     Skin::SectionPainter *painter = m_manager ? m_manager->painter() : nullptr;
     const int formIndex = skin ? skin->indexOf(m_section.toLatin1()) : -1;
-    // At the screen's density, so the background and the frame are as sharp as the text.
-    const int ratio = Skin::layerRatio(m_form->devicePixelRatio());
-    // The section's layer becomes the picture itself: a window-sized layer is not cached by the
-    // painter, so no second window-sized copy is made.
-    m_picture
+    // At the screen's density, so the background and the frame are as sharp as the caption; on a
+    // screen of fractional ratio the section's layers are made at 1 and drawn smoothly scaled.
+    const qreal deviceRatio = m_form->devicePixelRatio();
+    const int ratio = Skin::layerRatio(deviceRatio);
+    QImage layer
         = formIndex >= 0 ? painter->layer(formIndex, 0, m_form->size(), true, ratio) : QImage();
-    if (m_picture.isNull()) {
-        m_picture = QImage(m_form->size() * ratio, QImage::Format_ARGB32_Premultiplied);
+    if (!layer.isNull() && ratio == deviceRatio) {
+        // The section's layer becomes the picture itself: a window-sized layer is not cached by
+        // the painter, so no second window-sized copy is made.
+        m_picture = std::move(layer);
+    } else {
+        m_picture = QImage(
+            devicePixels(m_form->size(), deviceRatio), QImage::Format_ARGB32_Premultiplied);
         m_picture.fill(Qt::transparent);
+        if (!layer.isNull()) {
+            QPainter scaled(&m_picture);
+            scaled.setRenderHint(QPainter::SmoothPixmapTransform);
+            scaled.scale(deviceRatio, deviceRatio);
+            scaled.drawImage(QRectF(QPointF(), QSizeF(m_form->size())), layer);
+        }
     }
-    m_picture.setDevicePixelRatio(ratio);
+    m_picture.setDevicePixelRatio(deviceRatio);
     QPainter p(&m_picture);
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
     p.setCompositionMode(QPainter::CompositionMode_DestinationOver);
     p.fillRect(m_picture.rect(), color);
     p.setCompositionMode(QPainter::CompositionMode_SourceOver);
@@ -312,11 +330,16 @@ void WindowSkinProvider::paintForm(QPaintEvent *event)
     // The picture is opaque: a copy, not a blend.
     p.setCompositionMode(QPainter::CompositionMode_Source);
     const QImage &picture = windowPicture();
-    const qreal ratio = picture.devicePixelRatio();
+    // The picture holds the device's pixels one for one; copied in them, nothing is sampled
+    // between pixels at a fractional ratio.
+    const QTransform device = p.deviceTransform();
+    const QPoint origin(qRound(device.dx()), qRound(device.dy()));
+    p.save();
+    p.setWorldTransform(device.inverted() * p.worldTransform());
     const auto drawPart = [&](const QRect &rect) {
-        p.drawImage(rect, picture,
-            QRectF(
-                rect.x() * ratio, rect.y() * ratio, rect.width() * ratio, rect.height() * ratio));
+        const QRect source
+            = device.mapRect(QRectF(rect)).toAlignedRect().translated(-origin) & picture.rect();
+        p.drawImage(QRectF(source.translated(origin)), picture, QRectF(source));
     };
     if (m_manager && m_manager->skin()) {
         // Not where opaque sections of the controls are drawn over it in this same paint; rect
@@ -326,6 +349,7 @@ void WindowSkinProvider::paintForm(QPaintEvent *event)
     } else {
         drawPart(event->rect());
     }
+    p.restore();
     p.setCompositionMode(QPainter::CompositionMode_SourceOver);
     const TitleBarLayout layout = titleBarLayout();
     // Leftmost last: neighbours overlap by BISPACE and the hovered one's glow sits on top.
