@@ -133,6 +133,15 @@ void TfrmStart::sPageControl3DrawTab(
     const QImage *behind = drawing.backgroundIsCachePicture
         ? tabCanvas.picture
         : (provider ? &provider->windowPicture() : nullptr);
+    // The control's picture is being painted into, so any copy of it would be a whole new
+    // picture: the tab reads its pixels through a view instead.
+    QImage pictureView;
+    if (behind && behind->paintingActive()) {
+        pictureView = QImage(behind->constBits(), behind->width(), behind->height(),
+            behind->bytesPerLine(), behind->format());
+        pictureView.setDevicePixelRatio(behind->devicePixelRatio());
+        behind = &pictureView;
+    }
     QImage picture(drawing.picture.size(), QImage::Format_ARGB32_Premultiplied);
     sections->paint(section, int(drawing.state), picture, picture.rect(),
         Skin::ParentBackground::at(

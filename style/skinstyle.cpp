@@ -182,11 +182,15 @@ void SkinStyle::polishEditPalette(const SkinLook &look, QWidget *edit, QPalette 
 
 void SkinStyle::skinChanged()
 {
-    // Metrics follow the skin as they would a new style.
+    // Metrics follow the skin as they would a new style. Qt polishes a widget it has not
+    // polished yet when the widget is first shown, by then with this skin: polishing it here too
+    // would do that work twice.
     for (QWidget *widget : QApplication::allWidgets()) {
         if (widget->style() == this) {
-            unpolish(widget);
-            polish(widget);
+            if (widget->testAttribute(Qt::WA_WState_Polished)) {
+                unpolish(widget);
+                polish(widget);
+            }
             QEvent changed(QEvent::StyleChange);
             QCoreApplication::sendEvent(widget, &changed);
             widget->update();

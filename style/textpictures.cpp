@@ -60,8 +60,9 @@ QImage drawnOverTransparency(
 
 // True when text blended from a picture drawn over transparency gives what drawing it over an
 // opaque ground gives, a level of rounding aside: not so where text is drawn with the screen's
-// subpixel colours or a gamma of its own.
-bool blendsAsDrawn()
+// subpixel colours or a gamma of its own. Tried in `font`, one the caller has loaded already:
+// any other would be loaded for this alone.
+bool blendsAsDrawn(const QFont &font)
 {
     const QString sample = QStringLiteral("Ag 0,9 Wy");
     const QRect rect(0, 0, 80, 24);
@@ -71,6 +72,7 @@ bool blendsAsDrawn()
         direct.fill(ground);
         QImage blended = direct;
         QPainter drawing(&direct);
+        drawing.setFont(font);
         drawing.setPen(QColor::fromRgb(ink));
         drawing.drawText(rect, Qt::AlignCenter, sample);
         const QImage picture = drawnOverTransparency(drawing, rect.size(),
@@ -100,7 +102,7 @@ TextPictures::~TextPictures() = default;
 
 bool TextPictures::keeps(const QPainter &painter) const
 {
-    static const bool blends = blendsAsDrawn();
+    static const bool blends = blendsAsDrawn(painter.font());
     const QTransform &device = painter.deviceTransform();
     return blends && painter.compositionMode() == QPainter::CompositionMode_SourceOver
         && painter.backgroundMode() == Qt::TransparentMode
@@ -131,17 +133,23 @@ void TextPictures::draw(QPainter &painter, const QRect &rect, const Look &look,
     const std::function<void(QPainter &, const QRect &)> &draw)
 {
     const qint64 pixels = qint64(rect.width() + 2 * margin) * (rect.height() + 2 * margin);
-    if (look.text.isEmpty() || rect.isEmpty() || pixels > maxPicturePixels || !keeps(painter)) {
+    if (look.text.isEmpty() || rect.isEmpty() || pixels > maxPicturePixels) {
         draw(painter, rect);
         return;
     }
     const Key key { look, rect.size(), painter.font(), painter.pen().color().rgba(),
         painter.pen().widthF(), int(painter.layoutDirection()), int(painter.renderHints()) };
     const Picture *picture = m_pictures.object(key);
+    // Whether a picture can stand for the text is asked only when one would be made or used,
+    // not for text drawn for the first time.
     if (!picture && !m_seen.contains(key)) {
         if (m_seen.size() >= maxSeen)
             m_seen.clear();
         m_seen.insert(key);
+        draw(painter, rect);
+        return;
+    }
+    if (!keeps(painter)) {
         draw(painter, rect);
         return;
     }

@@ -97,7 +97,9 @@ int main(int argc, char *argv[])
         { "bare window + text", TEXT_STARTUP, nullptr, {}, {} },
         { "unskinned (Fusion)", UNSKINNED_STARTUP, nullptr, {}, {} },
         { "tamo at ratio 2", TAMO_STARTUP, "2", {}, {} },
-        { "unskinned at ratio 2", UNSKINNED_STARTUP, "2", {}, {} } };
+        { "unskinned at ratio 2", UNSKINNED_STARTUP, "2", {}, {} },
+        { "tamo at ratio 1.5", TAMO_STARTUP, "1.5", {}, {} },
+        { "unskinned at ratio 1.5", UNSKINNED_STARTUP, "1.5", {}, {} } };
     Run run;
     // One unmeasured run of each warms the file cache.
     for (const Program &program : programs) {
@@ -116,32 +118,48 @@ int main(int argc, char *argv[])
             program.peakKilobytes = std::max(program.peakKilobytes, run.peakKilobytes);
         }
     }
-    std::printf("%-20s %12s %12s %10s   (median of %d runs)\n", "program", "first frame",
+    std::printf("%-22s %12s %12s %10s   (median of %d runs)\n", "program", "first frame",
         "peak memory", "cpu", runs);
     for (const Program &program : programs) {
-        std::printf("%-20s %9.1f ms %9.1f MB %7.1f ms\n", program.label, median(program.times),
+        std::printf("%-22s %9.1f ms %9.1f MB %7.1f ms\n", program.label, median(program.times),
             program.peakKilobytes / 1024.0, median(program.cpu));
     }
     const Program &tamo = programs[0];
-    const auto ratio = [&](const Program &peer) { return median(tamo.times) / median(peer.times); };
-    const double extra = (tamo.peakKilobytes - programs[1].peakKilobytes) / 1024.0;
-    std::printf("first frame, tamo / bare window: %.2f (target <= 1.80)\n", ratio(programs[1]));
-    std::printf("first frame, tamo / bare window + text: %.2f\n", ratio(programs[2]));
-    std::printf("first frame, tamo / unskinned: %.2f (target <= 1.25)\n", ratio(programs[3]));
-    std::printf("peak memory, tamo - bare window: %+.1f MB (target <= 15)\n", extra);
-    std::printf("peak memory, tamo - unskinned: %+.1f MB\n",
-        (tamo.peakKilobytes - programs[3].peakKilobytes) / 1024.0);
+    const auto frameRatio = [](const Program &program, const Program &peer) {
+        return median(program.times) / median(peer.times);
+    };
+    const auto extraMegabytes = [](const Program &program, const Program &peer) {
+        return (program.peakKilobytes - peer.peakKilobytes) / 1024.0;
+    };
+    const Program &bare = programs[1];
+    const Program &unskinned = programs[3];
+    std::printf("first frame, tamo / bare window: %.2f (target <= 2.5)\n", frameRatio(tamo, bare));
+    std::printf("first frame, tamo / bare window + text: %.2f\n", frameRatio(tamo, programs[2]));
+    std::printf(
+        "first frame, tamo / unskinned: %.2f (target <= 1.10)\n", frameRatio(tamo, unskinned));
+    std::printf("peak memory, tamo - bare window: %+.1f MB\n", extraMegabytes(tamo, bare));
+    std::printf(
+        "peak memory, tamo - unskinned: %+.1f MB (target <= 3)\n", extraMegabytes(tamo, unskinned));
     // At ratio 2 the skin's pictures have four times the pixels: what the skin adds over the
     // unskinned window may grow fourfold, not more.
     const Program &dense = programs[4];
     const Program &denseUnskinned = programs[5];
-    const double pictures = (tamo.peakKilobytes - programs[3].peakKilobytes) / 1024.0;
-    std::printf("first frame, tamo at ratio 2 / tamo: %.2f (target <= 1.50)\n",
-        median(dense.times) / median(tamo.times));
-    std::printf("first frame, tamo at ratio 2 / unskinned at ratio 2: %.2f\n",
-        median(dense.times) / median(denseUnskinned.times));
+    std::printf(
+        "first frame, tamo at ratio 2 / tamo: %.2f (target <= 1.50)\n", frameRatio(dense, tamo));
+    std::printf("first frame, tamo at ratio 2 / unskinned at ratio 2: %.2f (target <= 1.10)\n",
+        frameRatio(dense, denseUnskinned));
+    std::printf("peak memory at ratio 2, tamo - unskinned: %+.1f MB (target <= 3)\n",
+        extraMegabytes(dense, denseUnskinned));
     std::printf("peak memory, tamo - unskinned at ratio 2: %+.1f MB (target <= %.1f, four times "
                 "what the skin adds at ratio 1)\n",
-        (dense.peakKilobytes - denseUnskinned.peakKilobytes) / 1024.0, 4 * pictures);
+        extraMegabytes(dense, denseUnskinned), 4 * extraMegabytes(tamo, unskinned));
+    // A fractional ratio draws every picture scaled, so it is watched, with no goal of its own.
+    const Program &fractional = programs[6];
+    const Program &fractionalUnskinned = programs[7];
+    std::printf("first frame, tamo at ratio 1.5 / tamo: %.2f\n", frameRatio(fractional, tamo));
+    std::printf("first frame, tamo at ratio 1.5 / unskinned at ratio 1.5: %.2f\n",
+        frameRatio(fractional, fractionalUnskinned));
+    std::printf("peak memory at ratio 1.5, tamo - unskinned: %+.1f MB\n",
+        extraMegabytes(fractional, fractionalUnskinned));
     return 0;
 }
