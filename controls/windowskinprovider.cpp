@@ -284,8 +284,10 @@ void WindowSkinProvider::renderPicture() const
     p.drawText(layout.captionRect().adjusted(4, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter,
         m_form->windowTitle());
     p.end();
-    // Opaque throughout: kept without alpha, it is copied where it is drawn.
-    m_picture.convertTo(QImage::Format_RGB32);
+    // Opaque throughout: kept without alpha, it is copied where it is drawn. Over an opaque colour
+    // its premultiplied pixels are those of RGB32 already, so no second picture is made.
+    if (color.alpha() < 255 || !m_picture.reinterpretAsFormat(QImage::Format_RGB32))
+        m_picture.convertTo(QImage::Format_RGB32);
 }
 
 bool WindowSkinProvider::eventFilter(QObject *watched, QEvent *event)

@@ -444,9 +444,10 @@ SectionPainter::CoveredLayer SectionPainter::makeLayer(
     const bool kept = cacheable && result.sizeInBytes() <= d->maxLayerBytes;
     // A layer as large as a window is measured only when asked: its provider keeps it as it is.
     const LayerCover cover = measured || kept ? coverOf(result) : LayerCover();
-    // An opaque layer is copied where it is drawn rather than blended.
+    // An opaque layer is copied where it is drawn rather than blended. Its premultiplied pixels
+    // are those of RGB32 already: it is relabelled, not converted into a second picture.
     if (cover.opaqueRows == result.height())
-        result = std::move(result).convertToFormat(QImage::Format_RGB32);
+        result.reinterpretAsFormat(QImage::Format_RGB32);
 
     const CoveredLayer covered { result, cover, ratio };
     if (kept) {
