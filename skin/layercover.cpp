@@ -16,31 +16,38 @@ qint64 area(const QRect &rect)
     return qint64(rect.width()) * rect.height();
 }
 
-bool isOpaqueRow(const QRgb *row, int width)
+// Pixels are read in blocks with no exit inside, which the compiler turns into vector
+// instructions; `differs` folds a block into one word that tells whether any pixel failed.
+template <typename Fold> bool allPixels(const QRgb *row, int left, int right, Fold differs)
 {
-    for (int x = 0; x < width; ++x) {
-        if (qAlpha(row[x]) != 255)
+    constexpr int block = 32;
+    int x = left;
+    for (; x + block <= right + 1; x += block) {
+        QRgb folded = 0;
+        for (int i = 0; i < block; ++i)
+            folded |= differs(row[x + i]);
+        if (folded)
             return false;
     }
-    return true;
+    QRgb folded = 0;
+    for (; x <= right; ++x)
+        folded |= differs(row[x]);
+    return !folded;
+}
+
+bool isOpaqueRow(const QRgb *row, int width)
+{
+    return allPixels(row, 0, width - 1, [](QRgb pixel) { return ~pixel & 0xFF000000u; });
 }
 
 bool isClearRow(const QRgb *row, int width)
 {
-    for (int x = 0; x < width; ++x) {
-        if (qAlpha(row[x]) != 0)
-            return false;
-    }
-    return true;
+    return allPixels(row, 0, width - 1, [](QRgb pixel) { return pixel & 0xFF000000u; });
 }
 
 bool holds(const QRgb *row, int left, int right, QRgb color)
 {
-    for (int x = left; x <= right; ++x) {
-        if (row[x] != color)
-            return false;
-    }
-    return true;
+    return allPixels(row, left, right, [color](QRgb pixel) { return pixel ^ color; });
 }
 
 bool isWholePixel(qreal offset)
