@@ -325,16 +325,20 @@ private Q_SLOTS:
         QTest::addColumn<QByteArray>("key");
         QTest::addColumn<int>("state");
         QTest::addColumn<QSize>("size");
+        QTest::addColumn<int>("ratio");
         QTest::addColumn<QRgb>("body");
         QTest::newRow("normal, stretched")
-            << QByteArray("LRGN") << 0 << QSize(40, 12) << TestSkin::red;
-        QTest::newRow("active") << QByteArray("LRGN") << 2 << QSize(40, 12) << TestSkin::blue;
+            << QByteArray("LRGN") << 0 << QSize(40, 12) << 1 << TestSkin::red;
+        QTest::newRow("active") << QByteArray("LRGN") << 2 << QSize(40, 12) << 1 << TestSkin::blue;
         QTest::newRow("natural size")
-            << QByteArray("LRGN") << 1 << QSize(10, 10) << TestSkin::green;
-        QTest::newRow("no such key") << QByteArray("NONE") << 0 << QSize(40, 12) << QRgb(0);
-        QTest::newRow("not a picture") << QByteArray("COLOR") << 0 << QSize(40, 12) << QRgb(0);
-        QTest::newRow("outside the master") << QByteArray("WIDE") << 0 << QSize(40, 12) << QRgb(0);
-        QTest::newRow("empty size") << QByteArray("LRGN") << 0 << QSize(0, 12) << QRgb(0);
+            << QByteArray("LRGN") << 1 << QSize(10, 10) << 1 << TestSkin::green;
+        QTest::newRow("dense screen")
+            << QByteArray("LRGN") << 0 << QSize(40, 12) << 2 << TestSkin::red;
+        QTest::newRow("no such key") << QByteArray("NONE") << 0 << QSize(40, 12) << 1 << QRgb(0);
+        QTest::newRow("not a picture") << QByteArray("COLOR") << 0 << QSize(40, 12) << 1 << QRgb(0);
+        QTest::newRow("outside the master")
+            << QByteArray("WIDE") << 0 << QSize(40, 12) << 1 << QRgb(0);
+        QTest::newRow("empty size") << QByteArray("LRGN") << 0 << QSize(0, 12) << 1 << QRgb(0);
     }
 
     // A section's further "^" picture is cut and sliced as its own state picture is.
@@ -343,6 +347,7 @@ private Q_SLOTS:
         QFETCH(QByteArray, key);
         QFETCH(int, state);
         QFETCH(QSize, size);
+        QFETCH(int, ratio);
         QFETCH(QRgb, body);
         const auto skin = skinWith(Skin::encodeBmpCore(TestSkin::masterBitmap()),
             "\r\n[BAR]\r\nTRANSPARENCY=100\r\nCOLOR=255\r\n"
@@ -350,19 +355,19 @@ private Q_SLOTS:
             "WIDE=^0000^0000^0050^0020^0002^0002^0002^0002^1^1^0^0\r\n");
         QVERIFY2(skin.ok(), qPrintable(skin.error()));
         Skin::SectionPainter painter(*skin);
-        const QImage part = painter.partLayer(skin->indexOf("BAR"), key, state, size);
+        const QImage part = painter.partLayer(skin->indexOf("BAR"), key, state, size, ratio);
         if (body == 0) {
             QVERIFY(part.isNull());
             return;
         }
-        QCOMPARE(part.size(), size);
-        // The mask hides the top-left pixel; the corners keep their size.
-        QCOMPARE(qAlpha(part.pixel(0, 0)), 0);
-        const QPoint far(size.width() - 1, size.height() - 1);
-        QCOMPARE(QColor(part.pixel(far)).name(), QColor(TestSkin::yellow).name());
-        QCOMPARE(QColor(part.pixel(far - QPoint(1, 1))).name(), QColor(TestSkin::yellow).name());
+        QCOMPARE(part.size(), size * ratio);
+        // The mask hides the top-left pixel; the corners keep their size, in whole pixels.
+        QCOMPARE(qAlpha(part.pixel(ratio - 1, ratio - 1)), 0);
+        const QPoint far(part.width() - 1, part.height() - 1);
+        for (const QPoint p : { far, far - QPoint(2 * ratio - 1, 2 * ratio - 1) })
+            QCOMPARE(QColor(part.pixel(p)).name(), QColor(TestSkin::yellow).name());
         QCOMPARE(
-            QColor(part.pixel(size.width() / 2, size.height() / 2)).name(), QColor(body).name());
+            QColor(part.pixel(part.width() / 2, part.height() / 2)).name(), QColor(body).name());
     }
 
     // Layers are cached by size; sides beyond what the key holds must not find a smaller one.
