@@ -40,6 +40,7 @@ class PageControl : public QTabWidget
         QString activePage READ activePageName WRITE setActivePageName NOTIFY activePageChanged)
     Q_PROPERTY(int activePageIndex READ activePageIndex NOTIFY activePageChanged)
     Q_PROPERTY(int pageCount READ pageCount)
+    Q_PROPERTY(bool keepsPicture READ keepsPicture)
     Q_PROPERTY(TabStyle tabStyle READ tabStyle WRITE setTabStyle)
     Q_PROPERTY(bool ownerDraw READ ownerDraw WRITE setOwnerDraw)
     Q_PROPERTY(int tabHeight READ tabHeight WRITE setTabHeight)

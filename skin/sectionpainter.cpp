@@ -380,17 +380,23 @@ bool SectionPainter::isInvisible(int index, int state, bool filling) const
 
 QImage SectionPainter::layer(int index, int state, QSize size, bool filling, int ratio)
 {
-    return makeLayer(index, state, size, filling, ratio, false).image;
+    return makeLayer(index, state, size, filling, ratio, false, true).image;
 }
 
 SectionPainter::CoveredLayer SectionPainter::coveredLayer(
     int index, int state, QSize size, bool filling, int ratio)
 {
-    return makeLayer(index, state, size, filling, ratio, true);
+    return makeLayer(index, state, size, filling, ratio, true, true);
+}
+
+SectionPainter::CoveredLayer SectionPainter::passingLayer(
+    int index, int state, QSize size, int ratio)
+{
+    return makeLayer(index, state, size, true, ratio, true, false);
 }
 
 SectionPainter::CoveredLayer SectionPainter::makeLayer(
-    int index, int state, QSize size, bool filling, int ratio, bool measured)
+    int index, int state, QSize size, bool filling, int ratio, bool measured, bool keep)
 {
     d->failure.clear();
     if (size.isEmpty())
@@ -441,7 +447,7 @@ SectionPainter::CoveredLayer SectionPainter::makeLayer(
     else if (const QString problem = d->pictureFailure(section); !problem.isEmpty())
         failure = failure.isEmpty() ? problem : failure + QStringLiteral("; ") + problem;
     painter.end();
-    const bool kept = cacheable && result.sizeInBytes() <= d->maxLayerBytes;
+    const bool kept = keep && cacheable && result.sizeInBytes() <= d->maxLayerBytes;
     // A layer as large as a window is measured only when asked: its provider keeps it as it is.
     const LayerCover cover = measured || kept ? coverOf(result) : LayerCover();
     // An opaque layer is copied where it is drawn rather than blended. Its premultiplied pixels

@@ -57,6 +57,9 @@ public:
     QImage layer(int index, int state, QSize size, bool filling = true, int ratio = 1);
     /// That layer with how it covers what lies under it, for drawLayer().
     CoveredLayer coveredLayer(int index, int state, QSize size, bool filling = true, int ratio = 1);
+    /// The same, for a picture that is kept elsewhere (a control's picture of itself): a layer
+    /// already cached serves, a new one is not kept.
+    CoveredLayer passingLayer(int index, int state, QSize size, int ratio = 1);
     /// The picture that GLOBALINFO's `key` names in the "@" notation (a check glyph, a title-bar
     /// button) in `state`; null when the key is absent or its picture cannot be cut.
     QImage globalPicture(QByteArrayView key, int state);
@@ -73,8 +76,9 @@ public:
 
 private:
     // `measured`: the cover is wanted; without it a layer that is not kept is left unmeasured.
+    // `keep`: the layer may be cached.
     CoveredLayer makeLayer(
-        int index, int state, QSize size, bool filling, int ratio, bool measured);
+        int index, int state, QSize size, bool filling, int ratio, bool measured, bool keep);
 
     struct Private;
     std::unique_ptr<Private> d;

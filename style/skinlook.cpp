@@ -41,8 +41,8 @@ bool SkinLook::paintsOrReports(const QString &section, Skin::State state) const
             || !m_painter->pictureFailure(index).isEmpty());
 }
 
-bool SkinLook::paintSection(
-    QPainter &painter, const QString &section, Skin::State state, const QRect &rect) const
+bool SkinLook::paintSection(QPainter &painter, const QString &section, Skin::State state,
+    const QRect &rect, bool keepLayer) const
 {
     const int index = indexOf(section);
     if (index < 0)
@@ -55,8 +55,10 @@ bool SkinLook::paintSection(
             m_manager->reportPaintFailure(section, failure);
         return true;
     }
-    const auto layer
-        = m_painter->coveredLayer(index, int(state), rect.size(), true, Skin::layerRatio(painter));
+    const int ratio = Skin::layerRatio(painter);
+    const auto layer = keepLayer
+        ? m_painter->coveredLayer(index, int(state), rect.size(), true, ratio)
+        : m_painter->passingLayer(index, int(state), rect.size(), ratio);
     Skin::drawLayer(painter, rect.topLeft(), layer.image, layer.cover, layer.ratio);
     if (!m_painter->failure().isEmpty())
         m_manager->reportPaintFailure(section, m_painter->failure());

@@ -40,9 +40,10 @@ public:
     /// reports that the section's picture cannot be cut.
     bool paintsOrReports(const QString &section, Skin::State state) const;
     /// Paints `section` in `state` into `rect` over what `painter` already holds there; false
-    /// when the skin has no such section.
-    bool paintSection(
-        QPainter &painter, const QString &section, Skin::State state, const QRect &rect) const;
+    /// when the skin has no such section. Off `keepLayer`: into a picture kept elsewhere, so the
+    /// section's layer is not kept as well.
+    bool paintSection(QPainter &painter, const QString &section, Skin::State state,
+        const QRect &rect, bool keepLayer = true) const;
     /// The rows in which `section`'s layer at `size` in `state`, drawn at `devicePixelRatio`,
     /// holds only opaque pixels, as a rectangle in the layer; empty when it has none (or no
     /// such section).

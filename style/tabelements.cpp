@@ -1,4 +1,5 @@
 #include "elements_p.h"
+#include "propertyread.h"
 
 #include <QPainter>
 #include <QStyleOptionTab>
@@ -115,7 +116,11 @@ bool drawPageFrame(const ElementContext &context, const QStyleOptionTabWidgetFra
     const auto section = context.look.sectionFor(widget, edgePageSection(option->shape));
     if (!section)
         return false;
-    context.look.paintSection(*painter, *section, Skin::State::Normal, option->rect);
+    // A control that keeps a picture of itself draws its page area into it once; the area's
+    // layer, as large as the control, would be kept twice.
+    const bool keptElsewhere = readProperty(widget, "keepsPicture").toBool();
+    context.look.paintSection(
+        *painter, *section, Skin::State::Normal, option->rect, !keptElsewhere);
     return true;
 }
 

@@ -380,6 +380,30 @@ private Q_SLOTS:
         QCOMPARE(painter.layer(index, 0, QSize(1, 65537)).size(), QSize(1, 65537));
     }
 
+    // A layer drawn into a picture kept elsewhere is not kept a second time, but one already
+    // kept serves.
+    void passingLayersAreNotKept_data()
+    {
+        QTest::addColumn<bool>("keptBefore");
+        QTest::newRow("none kept") << false;
+        QTest::newRow("kept before") << true;
+    }
+
+    void passingLayersAreNotKept()
+    {
+        QFETCH(bool, keptBefore);
+        Skin::SectionPainter painter(*m_skin);
+        const int index = m_skin->indexOf("BOX");
+        const QSize size(40, 30);
+        const qint64 kept = keptBefore ? painter.coveredLayer(index, 0, size).image.cacheKey() : 0;
+        const QImage passing = painter.passingLayer(index, 0, size).image;
+        QCOMPARE(passing.size(), size);
+        if (keptBefore)
+            QCOMPARE(passing.cacheKey(), kept);
+        else
+            QVERIFY(painter.coveredLayer(index, 0, size).image.cacheKey() != passing.cacheKey());
+    }
+
 private:
     std::unique_ptr<Skin::SkinData> m_skin;
 };
