@@ -267,12 +267,6 @@ public:
         : QAccessibleWidget(bar, QAccessible::PageTabList)
     { }
 
-    ~AccessiblePageTabs() override
-    {
-        for (const QAccessible::Id id : std::as_const(m_tabIds))
-            QAccessible::deleteAccessibleInterface(id);
-    }
-
     PageControl *control() const { return static_cast<PageControl *>(widget()->parentWidget()); }
     QWidget *bar() const { return widget(); }
 
@@ -297,25 +291,19 @@ public:
             return nullptr;
         if (index >= tabs)
             return QAccessibleWidget::child(index - tabs);
-        while (m_tabIds.size() <= index) {
-            auto *tab
-                = new AccessibleTab(const_cast<AccessiblePageTabs *>(this), int(m_tabIds.size()));
-            m_tabIds.append(QAccessible::registerAccessibleInterface(tab));
-        }
-        return QAccessible::accessibleInterface(m_tabIds.at(index));
+        auto *self = const_cast<AccessiblePageTabs *>(this);
+        return m_tabs.at(index, [self](int tab) { return new AccessibleTab(self, tab); });
     }
     int indexOfChild(const QAccessibleInterface *child) const override
     {
-        for (qsizetype i = 0; i < m_tabIds.size(); ++i) {
-            if (QAccessible::accessibleInterface(m_tabIds.at(i)) == child)
-                return int(i);
-        }
+        if (const int tab = m_tabs.indexOf(child); tab >= 0)
+            return tab;
         const int inner = QAccessibleWidget::indexOfChild(child);
         return inner < 0 ? -1 : inner + int(control()->tabs().size());
     }
 
 private:
-    mutable QList<QAccessible::Id> m_tabIds;
+    mutable AccessibleLeaves m_tabs;
 };
 
 QAccessibleInterface *AccessibleTab::parent() const

@@ -61,12 +61,6 @@ public:
         : QAccessibleWidget(calendar, QAccessible::Table)
     { }
 
-    ~AccessibleCalendar() override
-    {
-        for (const QAccessible::Id id : std::as_const(m_dayIds))
-            QAccessible::deleteAccessibleInterface(id);
-    }
-
     MonthCalendar *calendar() const { return static_cast<MonthCalendar *>(widget()); }
 
     QString text(QAccessible::Text t) const override
@@ -91,21 +85,12 @@ public:
     {
         if (index < 0 || index >= dayCount)
             return nullptr;
-        if (m_dayIds.isEmpty()) {
-            auto *self = const_cast<AccessibleCalendar *>(this);
-            for (int i = 0; i < dayCount; ++i)
-                m_dayIds.append(
-                    QAccessible::registerAccessibleInterface(new AccessibleDay(self, i)));
-        }
-        return QAccessible::accessibleInterface(m_dayIds.at(index));
+        auto *self = const_cast<AccessibleCalendar *>(this);
+        return m_days.at(index, [self](int day) { return new AccessibleDay(self, day); });
     }
     int indexOfChild(const QAccessibleInterface *child) const override
     {
-        for (qsizetype i = 0; i < m_dayIds.size(); ++i) {
-            if (QAccessible::accessibleInterface(m_dayIds.at(i)) == child)
-                return int(i);
-        }
-        return -1;
+        return m_days.indexOf(child);
     }
     QAccessibleInterface *childAt(int x, int y) const override
     {
@@ -154,7 +139,7 @@ public:
     void modelChange(QAccessibleTableModelChangeEvent *) override { }
 
 private:
-    mutable QList<QAccessible::Id> m_dayIds;
+    mutable AccessibleLeaves m_days;
 };
 
 QAccessibleInterface *AccessibleDay::parent() const

@@ -69,12 +69,6 @@ public:
         : QAccessibleWidget(form, QAccessible::Window)
     { }
 
-    ~AccessibleForm() override
-    {
-        for (const QAccessible::Id id : std::as_const(m_buttonIds))
-            QAccessible::deleteAccessibleInterface(id);
-    }
-
     Form *form() const { return static_cast<Form *>(widget()); }
 
     int childCount() const override
@@ -120,22 +114,19 @@ private:
 
     QList<QAccessibleInterface *> shownButtons() const
     {
-        if (m_buttonIds.isEmpty()) {
-            auto *self = const_cast<AccessibleForm *>(this);
-            for (const TitleBarLayout::Button button : captionButtons)
-                m_buttonIds.append(QAccessible::registerAccessibleInterface(
-                    new AccessibleCaptionButton(self, button)));
-        }
+        auto *self = const_cast<AccessibleForm *>(this);
         QList<QAccessibleInterface *> shown;
-        for (const QAccessible::Id id : std::as_const(m_buttonIds)) {
-            QAccessibleInterface *button = QAccessible::accessibleInterface(id);
+        for (int i = 0; i < int(captionButtons.size()); ++i) {
+            QAccessibleInterface *button = m_buttons.at(i, [self](int made) {
+                return new AccessibleCaptionButton(self, captionButtons.at(size_t(made)));
+            });
             if (button->isValid())
                 shown.append(button);
         }
         return shown;
     }
 
-    mutable QList<QAccessible::Id> m_buttonIds;
+    mutable AccessibleLeaves m_buttons;
 };
 
 QAccessibleInterface *AccessibleCaptionButton::parent() const
